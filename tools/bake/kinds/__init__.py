@@ -3,7 +3,7 @@
 from collections.abc import Callable
 
 from ..source import BakeError, Outputs, Source
-from . import data, font, picture
+from . import data, effect, font, picture, tune
 
 Kind = Callable[[Source], Outputs]
 
@@ -16,6 +16,8 @@ KINDS: dict[str, Kind] = {
     ".csb": data.bake_json,
     ".ExportJson": data.bake_json,
     ".plist": data.bake_json,
+    ".sox": effect.bake,
+    ".abc": tune.bake,
     ".csv": data.copy,
 }
 
