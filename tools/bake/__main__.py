@@ -15,7 +15,7 @@ def parse_arguments() -> argparse.Namespace:
     parser = argparse.ArgumentParser(prog="bake", description="Bakes resource sources into run-time files.")
     parser.add_argument("source_dir", metavar="SOURCE_DIR", type=Path)
     parser.add_argument("out_dir", metavar="OUT_DIR", type=Path)
-    parser.add_argument("--jobs", metavar="N", type=int, default=os.cpu_count() or 1, help="sources at a time")
+    parser.add_argument("--jobs", metavar="N", type=int, default=os.cpu_count() or 1, help="parallel bakes")
     parser.add_argument("--verbose", action="store_true", help="name every file that is baked or removed")
     arguments = parser.parse_args()
     if arguments.jobs < 1:

@@ -1,4 +1,4 @@
-"""Brings a baked tree up to date. Whatever was there before, it ends as a bake from nothing would leave it."""
+"""Brings a baked tree up to date, so that it ends as a bake from nothing would leave it."""
 
 from concurrent.futures import ProcessPoolExecutor
 from dataclasses import dataclass, field

@@ -12,9 +12,9 @@ _MIX_PEAK = 0.25  # leaves the master chain room to boost
 
 # Sox would take any other first word for the name of a file to write.
 _EFFECTS = frozenset(
-    "allpass band bandpass bandreject bass bend chorus compand contrast delay echo echos equalizer fade flanger"
-    " gain highpass lowpass norm overdrive pad phaser pitch repeat reverb reverse sinc speed synth tempo treble"
-    " tremolo trim vol".split()
+    "allpass band bandpass bandreject bass bend chorus compand contrast delay echo echos equalizer fade"
+    " flanger gain highpass lowpass norm overdrive pad phaser pitch repeat reverb reverse sinc speed synth"
+    " tempo treble tremolo trim vol".split()
 )
 _LAYER = re.compile(r"layer(?: at (\d{1,2}(?:\.\d+)?))?")
 
@@ -50,7 +50,7 @@ def _parse(text: str) -> _Recipe:
         elif chain and words[0] in _EFFECTS:
             chain.effects += words
         else:
-            expected = "`loudness DB`, `layer [at SECONDS]`, one `master`, or a sox effect under one of those two"
+            expected = "`loudness DB`, `layer [at SECONDS]`, one `master`, or a sox effect under them"
             raise BakeError(f"line {number}: `{' '.join(words)}` is not {expected}")
     return recipe
 

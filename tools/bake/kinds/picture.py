@@ -61,7 +61,8 @@ def _cell_length(cell: Element, name: str) -> str:
 def _cut(sheet: Element, cell: Element) -> Element:
     """A drawing of the cell alone, with what the sheet shares."""
     inherited = {name: value for name, value in sheet.attrib.items() if name != "viewBox"}
-    drawing = Element(sheet.tag, inherited, width=_cell_length(cell, "width"), height=_cell_length(cell, "height"))
+    size = {name: _cell_length(cell, name) for name in ("width", "height")}
+    drawing = Element(sheet.tag, inherited | size)
     drawing.extend(child for child in sheet if child.tag in (f"{_SVG}defs", f"{_SVG}style"))
     ElementTree.SubElement(drawing, cell.tag, cell.attrib, x="0", y="0").extend(cell)
     return drawing

@@ -64,9 +64,10 @@ def build(
     base = painter.baseline(line_height)
 
     lines = [
-        f'info face="{painter.face.name}" size={round(painter.style.size)} bold=0 italic=0 charset="" unicode=1'
-        f" stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing={_GAP},{_GAP}",
-        f"common lineHeight={line_height} base={base} scaleW={page.width} scaleH={page.height} pages=1 packed=0",
+        f'info face="{painter.face.name}" size={round(painter.style.size)} bold=0 italic=0 charset=""'
+        f" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing={_GAP},{_GAP}",
+        f"common lineHeight={line_height} base={base} scaleW={page.width} scaleH={page.height}"
+        " pages=1 packed=0",
         f'page id=0 file="{page_file}"',
         f"chars count={len(glyphs)}",
     ]
