@@ -15,6 +15,7 @@ DEFAULT_LOUDNESS = -16.0
 _RAW = ["--type=f32", f"--rate={RATE}", f"--channels={CHANNELS}"]
 _VORBIS_QUALITY = 5
 _SILENCE = 10 ** (-66 / 20)  # as a fraction of the peak
+_NOISE_FLOOR = 1e-5  # the synthesiser's reverb is never quite still
 _FADE_FRAMES = RATE // 200
 _LOUDNESS_FRAMES = RATE // 20
 _HIGHEST_PEAK_DB = -1.0  # Vorbis overshoots a little
@@ -58,10 +59,10 @@ def mix_into(mix: array, samples: array, start: int = 0) -> None:
 
 def ended(samples: array) -> array:
     """Drops the silence at the end and fades what is left to nothing, so that it cannot click."""
-    floor = peak(samples) * _SILENCE
-    last = next((index for index in reversed(range(len(samples))) if abs(samples[index]) > floor), None)
-    if last is None:
+    highest = peak(samples)
+    if highest < _NOISE_FLOOR:
         raise BakeError("the sound is silent")
+    last = next(index for index in reversed(range(len(samples))) if abs(samples[index]) > highest * _SILENCE)
     result = samples[: (last // CHANNELS + 1) * CHANNELS]
     for back in range(min(len(result), _FADE_FRAMES * CHANNELS)):
         result[-1 - back] *= back // CHANNELS / _FADE_FRAMES
