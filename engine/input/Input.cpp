@@ -27,6 +27,10 @@ void Input::touch(TouchPhase phase, Vec2 location) {
         waiting_.emplace_back(TouchEvent{phase, location});
 }
 
+void Input::wheel(Vec2 location, float notches) {
+    waiting_.emplace_back(WheelEvent{location, notches});
+}
+
 void Input::key(Key key) {
     waiting_.emplace_back(key);
 }
@@ -52,6 +56,16 @@ void Input::collect(Node& node, std::shared_ptr<Listener> Node::*slot,
     for (; child != node.children_.end(); ++child) collect(**child, slot, found);
 }
 
+// In the order in which they are asked.
+std::vector<Input::Attached<TouchListener>> Input::listenersAt(Node& scene, Vec2 location) {
+    std::vector<Attached<TouchListener>> listeners;
+    collect(scene, &Node::touchListener_, listeners);
+    std::erase_if(listeners, [&](const auto& attached) { return isCutOff(*attached.node, location); });
+    std::ranges::reverse(listeners);
+    std::ranges::stable_sort(listeners, {}, [](const auto& attached) { return attached.listener->priority; });
+    return listeners;
+}
+
 bool Input::isListening(const Attached<TouchListener>& attached) {
     return attached.node && attached.node->isActive() && attached.node->touchListener_ == attached.listener;
 }
@@ -66,6 +80,13 @@ void Input::handle(Node& scene, const TouchEvent& event) {
     begin(scene, event.location);
 }
 
+void Input::handle(Node& scene, const WheelEvent& event) {
+    for (const auto& attached : listenersAt(scene, event.location)) {
+        const auto& wheel = attached.listener->wheel;
+        if (wheel && isListening(attached) && wheel(event.location, event.notches)) return;
+    }
+}
+
 void Input::handle(Node& scene, Key key) {
     std::vector<Attached<Node::NumberedKeyListener>> listeners;
     collect(scene, &Node::keyListener_, listeners);
@@ -76,16 +97,10 @@ void Input::handle(Node& scene, Key key) {
 }
 
 void Input::begin(Node& scene, Vec2 location) {
-    std::vector<Attached<TouchListener>> listeners;
-    collect(scene, &Node::touchListener_, listeners);
-    std::ranges::reverse(listeners);
-    std::ranges::stable_sort(listeners, {}, [](const auto& attached) { return attached.listener->priority; });
-
     const Touch touch{location};
     touch_ = touch;
-    for (const auto& attached : listeners) {
-        if (!isListening(attached) || isCutOff(*attached.node, location)) continue;
-        if (!attached.listener->began || !attached.listener->began(touch)) continue;
+    for (const auto& attached : listenersAt(scene, location)) {
+        if (!isListening(attached) || !attached.listener->began || !attached.listener->began(touch)) continue;
         claims_.push_back(attached);
         if (attached.listener->swallows) break;
     }

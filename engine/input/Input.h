@@ -17,6 +17,7 @@ class Input {
 public:
     // `location` is in world coordinates; View converts from pixels.
     void touch(TouchPhase phase, Vec2 location);
+    void wheel(Vec2 location, float notches);
     void key(Key key);
 
     void dispatch(Node& scene);
@@ -29,6 +30,11 @@ private:
         Vec2 location;
     };
 
+    struct WheelEvent {
+        Vec2 location;
+        float notches;
+    };
+
     template <class Listener>
     struct Attached {
         WeakPtr<Node> node;
@@ -38,14 +44,16 @@ private:
     template <class Listener>
     static void collect(Node& node, std::shared_ptr<Listener> Node::*slot,
                         std::vector<Attached<Listener>>& found);
+    static std::vector<Attached<TouchListener>> listenersAt(Node& scene, Vec2 location);
     static bool isListening(const Attached<TouchListener>& attached);
 
     void handle(Node& scene, const TouchEvent& event);
-    void handle(Node& scene, Key key);
+    static void handle(Node& scene, const WheelEvent& event);
+    static void handle(Node& scene, Key key);
     void begin(Node& scene, Vec2 location);
     void carryOn(TouchPhase phase, Vec2 location);
 
-    std::vector<std::variant<TouchEvent, Key>> waiting_;
+    std::vector<std::variant<TouchEvent, WheelEvent, Key>> waiting_;
     std::optional<Touch> touch_;
     std::vector<Attached<TouchListener>> claims_;
 };

@@ -22,6 +22,8 @@ struct TouchListener {
     std::function<void(const Touch&)> moved;
     std::function<void(const Touch&)> ended;
     std::function<void(const Touch&)> cancelled;
+    // A mouse wheel turned over a point; upwards is positive. Returning true hides it from the rest.
+    std::function<bool(Vec2 location, float notches)> wheel;
     // Hides the touches that it claims from the listeners after it.
     bool swallows = false;
     // Lower goes first. Listeners with the usual 0 are asked from the topmost node down.

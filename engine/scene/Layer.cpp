@@ -16,6 +16,7 @@ void Layer::handleTouches(Swallow swallow, int priority) {
                      .moved = method(this, &Layer::onTouchMoved),
                      .ended = method(this, &Layer::onTouchEnded),
                      .cancelled = method(this, &Layer::onTouchCancelled),
+                     .wheel = method(this, &Layer::onWheel),
                      .swallows = swallow == Swallow::Yes,
                      .priority = priority});
 }

@@ -13,12 +13,13 @@ public:
     static Layer* create() { return make<Layer>(); }
     Layer();
 
-    // Sends touches to the four handlers below.
+    // Sends touches to the handlers below.
     void handleTouches(Swallow swallow, int priority = 0);
     virtual bool onTouchBegan(const Touch&) { return true; }
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
     virtual void onTouchCancelled(const Touch&) {}
+    virtual bool onWheel(Vec2 /*location*/, float /*notches*/) { return false; }
 
     // Just a flag, for whoever routes touches to consult. It turns no listener on or off.
     bool isTouchEnabled() const { return touchEnabled_; }

@@ -34,6 +34,9 @@ public:
     // A number for the game's own use.
     int userValue() const { return userValue_; }
     void setUserValue(int value) { userValue_ = value; }
+    // An object that lives as long as the node, such as the timeline of the layout whose root it is.
+    Ref* attachment() const { return attachment_; }
+    void setAttachment(Ref* attachment) { attachment_ = attachment; }
 
     // A child that has another parent is taken from there as it is. Null is ignored.
     void addChild(Node* child);
@@ -209,6 +212,7 @@ private:
     std::vector<RunningAction*> actions_;
     std::shared_ptr<TouchListener> touchListener_;
     std::shared_ptr<NumberedKeyListener> keyListener_;
+    RefPtr<Ref> attachment_;
     std::string name_;
     int tag_ = kNoTag;
     int userValue_ = 0;

@@ -1,0 +1,1 @@
+"""Turns the readable sources in Resources/ into the files that the game loads. See docs/resources.md."""

@@ -1,0 +1,1 @@
+"""Draws the glyphs of an installed face in a style, and lays them out for the engine."""
