@@ -25,7 +25,8 @@ void Armature::play(std::string_view movement, Looping looping) {
     if (!movement_) misses().report("movement", armatureName_ + "/" + std::string(movement));
     movementName_ = movement;
     playhead_.start(movement_ ? &movement_->clip : nullptr, looping);
-    director().animations().schedule(*this, kMovementTimer, 0, Repeat::Forever, method(this, &Armature::advance));
+    director().animations().schedule(*this, kMovementTimer, 0, Repeat::Forever,
+                                     method(this, &Armature::advance));
     report(MovementEvent::Start);
 }
 
@@ -72,7 +73,8 @@ Pose Armature::poseOf(std::string_view bone) const {
 Pose Armature::poseOfBone(std::size_t index) const {
     const Pose& rest = data_->bones[index].rest;
     const int tracks = movement_ ? movement_->tracksOfBone[index] : ArmatureData::kNone;
-    return tracks == ArmatureData::kNone ? rest : movement_->clip.tracks[tracks].poseAt(playhead_.frame(), rest);
+    return tracks == ArmatureData::kNone ? rest
+                                         : movement_->clip.tracks[tracks].poseAt(playhead_.frame(), rest);
 }
 
 void Armature::draw(Renderer& renderer, const Placement& placement) {

@@ -12,7 +12,8 @@ ArmatureData::Bone readBone(const Json& json, const ArmatureData& earlier, std::
                             .anchor = json["anchor"].pointOr(kCentre),
                             .blend = readBlend(json["blend"])};
     bone.rest.picture = readPicture(json["picture"], file);
-    if (earlier.indexOfBone(bone.name) != ArmatureData::kNone) json["name"].refuse("another bone has this name");
+    if (earlier.indexOfBone(bone.name) != ArmatureData::kNone)
+        json["name"].refuse("another bone has this name");
     if (const Json parent = json["parent"]; parent.exists()) {
         bone.parent = earlier.indexOfBone(parent.text());
         if (bone.parent == ArmatureData::kNone) parent.refuse("no earlier bone has this name");
@@ -21,7 +22,8 @@ ArmatureData::Bone readBone(const Json& json, const ArmatureData& earlier, std::
 }
 
 ArmatureData::Movement readMovement(const Json& json, const ArmatureData& armature, std::string_view file) {
-    ArmatureData::Movement movement{.clip = readClip(json, file), .tracksOfBone = std::vector(armature.bones.size(), ArmatureData::kNone)};
+    ArmatureData::Movement movement{.clip = readClip(json, file),
+                                    .tracksOfBone = std::vector(armature.bones.size(), ArmatureData::kNone)};
     for (int i = 0; i < std::ssize(movement.clip.tracks); ++i) {
         const std::string& target = movement.clip.tracks[i].target;
         if (const int bone = armature.indexOfBone(target); bone != ArmatureData::kNone) {

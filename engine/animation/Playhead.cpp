@@ -31,7 +31,8 @@ void Playhead::setPaused(bool paused) {
 void Playhead::seek(float frame) {
     if (!clip_) return;
     frame_ = std::clamp(frame, 0.0f, clip_->length);
-    nextEvent_ = std::ranges::lower_bound(clip_->events, frame_, {}, &Clip::Event::frame) - clip_->events.begin();
+    nextEvent_ =
+        std::ranges::lower_bound(clip_->events, frame_, {}, &Clip::Event::frame) - clip_->events.begin();
     moving_ = false;
 }
 

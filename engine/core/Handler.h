@@ -21,8 +21,9 @@ public:
     Handler(std::nullptr_t) {}
 
     template <class Function>
-        requires(!std::same_as<Function, Handler> && std::invocable<Function&, Args...>)
-    Handler(Function function) : target_(std::make_shared<Target>(Target{std::move(function)})) {}
+    requires(!std::same_as<Function, Handler> && std::invocable<Function&, Args...>)
+        Handler(Function function)
+        : target_(std::make_shared<Target>(Target{std::move(function)})) {}
 
     // With a member function of the owner, or with a lambda that captures it.
     template <std::derived_from<Ref> Owner, class Function>

@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Generator.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Art.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ std::unique_ptr<Runtime> Runtime::start(const RuntimeOptions& options, std::stri
 
 Runtime::~Runtime() {
     director().shutDown();
+    forgetUnusedArt();
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ Button::Button() {
 void Button::onPressedChanged() {
     zoomStart_ = zoom_;
     zoomTime_ = 0;
-    director().animations().schedule(*this, kZoomTimer, 0, Repeat::Forever, method(this, &Button::advanceZoom));
+    director().animations().schedule(*this, kZoomTimer, 0, Repeat::Forever,
+                                     method(this, &Button::advanceZoom));
 }
 
 void Button::advanceZoom(float dt) {
@@ -38,7 +39,8 @@ void Button::advanceZoom(float dt) {
 
 void Button::draw(Renderer& renderer, const Placement& placement) {
     if (isBright()) {
-        drawFace(renderer, isPressed() && pressedPicture_ ? pressedPicture_ : picture(), slice(), localBounds(), placement);
+        drawFace(renderer, isPressed() && pressedPicture_ ? pressedPicture_ : picture(), slice(),
+                 localBounds(), placement);
     } else if (disabledPicture_) {
         drawFace(renderer, disabledPicture_, slice(), localBounds(), placement);
     } else {

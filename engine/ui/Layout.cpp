@@ -115,7 +115,8 @@ private:
         for (const auto& [name, clip] : json.membersIfAny()) {
             clips[name] = readClip(clip, file_);
             for (const Tracks& tracks : clips[name].tracks) {
-                if (!root.findNode(tracks.target)) clip["tracks"][tracks.target].refuse("no node has this name");
+                if (!root.findNode(tracks.target))
+                    clip["tracks"][tracks.target].refuse("no node has this name");
             }
         }
         return clips;
@@ -164,7 +165,8 @@ private:
 
     Node* makePanel(const Json& json, Size) const {
         Panel* panel = Panel::create();
-        if (json["fill"].exists()) panel->setFill(json["fill"].colour(), json["fillOpacity"].integerOr(kOpaque));
+        if (json["fill"].exists())
+            panel->setFill(json["fill"].colour(), json["fillOpacity"].integerOr(kOpaque));
         panel->setClipsChildren(json["clip"].flagOr(false));
         return panel;
     }
@@ -195,11 +197,12 @@ private:
         const auto font = path(json["font"]);
         if (!font) return nullptr;
         const std::string text = json["text"].textOr("");
-        Label* label = font->ends_with(".ttf") ? Label::createFromFace(text, *font, json["fontSize"].integer())
-                                               : Label::create(text, *font);
+        Label* label = font->ends_with(".ttf")
+                           ? Label::createFromFace(text, *font, json["fontSize"].integer())
+                           : Label::create(text, *font);
         label->setLineWidth(json["width"].numberOr(0));
-        label->setAlignment(
-            json["align"].oneOf<Align>({{"left", Align::Left}, {"centre", Align::Centre}, {"right", Align::Right}}));
+        label->setAlignment(json["align"].oneOf<Align>(
+            {{"left", Align::Left}, {"centre", Align::Centre}, {"right", Align::Right}}));
         return Text::create(label);
     }
 

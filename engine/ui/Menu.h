@@ -13,7 +13,8 @@ class MenuItem : public Node {
 public:
     using ActivateHandler = Handler<MenuItem&>;
 
-    // The item takes the size of `normal`, and each look is placed by its lower left corner. `pressed` may be null.
+    // The item takes the size of `normal`, and each look is placed by its lower left corner. `pressed` may be
+    // null.
     static MenuItem* create(Node* normal, Node* pressed, ActivateHandler handler) {
         return make<MenuItem>(normal, pressed, std::move(handler));
     }

@@ -16,7 +16,7 @@ constexpr float kWheelNotch = 140;
 constexpr float kCloseEnough = 0.3f;
 constexpr float kSlowestCoast = 30;  // a second
 
-constexpr float kBounceRoom = 0.2f;      // of the window
+constexpr float kBounceRoom = 0.2f;     // of the window
 constexpr float kDragBeyondEnd = 0.4f;  // of the finger's way
 
 // How quickly each dies away: to about a third in 1 / rate seconds.
@@ -59,7 +59,8 @@ void ScrollView::glideTo(Vec2 offset) {
 
 Rect ScrollView::offsetRange() const {
     const Size spare{size().width - content_->size().width, size().height - content_->size().height};
-    return {{std::min(spare.width, 0.0f), spare.height}, {std::max(-spare.width, 0.0f), std::max(-spare.height, 0.0f)}};
+    return {{std::min(spare.width, 0.0f), spare.height},
+            {std::max(-spare.width, 0.0f), std::max(-spare.height, 0.0f)}};
 }
 
 Rect ScrollView::bounceRange() const {
@@ -73,7 +74,8 @@ Vec2 ScrollView::restingOffset() const {
 }
 
 Vec2 ScrollView::axes() const {
-    return {direction_ != ScrollDirection::Vertical ? 1 : 0, direction_ != ScrollDirection::Horizontal ? 1 : 0};
+    return {direction_ != ScrollDirection::Vertical ? 1 : 0,
+            direction_ != ScrollDirection::Horizontal ? 1 : 0};
 }
 
 bool ScrollView::takesTouchAt(Vec2 world) const {
@@ -139,7 +141,8 @@ void ScrollView::setMotion(Motion motion) {
     if (motion == Motion::Still) {
         director().animations().unschedule(*this, kMotionTimer);
     } else if (before == Motion::Still) {
-        director().animations().schedule(*this, kMotionTimer, 0, Repeat::Forever, method(this, &ScrollView::advance));
+        director().animations().schedule(*this, kMotionTimer, 0, Repeat::Forever,
+                                         method(this, &ScrollView::advance));
     }
 }
 
@@ -155,7 +158,8 @@ void ScrollView::advance(float dt) {
 
 // Measured every frame and not every move, so that a finger that rests before it lifts flicks nothing.
 void ScrollView::measureSpeed(float dt) {
-    velocity_ = glm::mix(std::exchange(unmeasuredDrag_, {}) / dt, velocity_, std::exp(-kSpeedMemoryRate * dt));
+    velocity_ =
+        glm::mix(std::exchange(unmeasuredDrag_, {}) / dt, velocity_, std::exp(-kSpeedMemoryRate * dt));
 }
 
 void ScrollView::coast(float dt) {

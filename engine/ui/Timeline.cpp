@@ -123,7 +123,8 @@ void Timeline::advance(const std::string& name, Playback& playback, float dt) {
     while (isActive()) {
         const Playhead::Cue cue = playback.playhead.nextCue();
         // A handler that has just stopped the clip may have set the nodes as it wants them.
-        if (cue != Playhead::Cue::None || playback.playhead.isPlaying()) show(playback.clip, playback.playhead.frame());
+        if (cue != Playhead::Cue::None || playback.playhead.isPlaying())
+            show(playback.clip, playback.playhead.frame());
         switch (cue) {
             case Playhead::Cue::None: return;
             case Playhead::Cue::Event: eventHandler_(playback.playhead.event()); break;

@@ -53,8 +53,8 @@ bool isOpenToTouches(const Node& node) {
     return !node.parent() || isOpenToTouches(*node.parent());
 }
 
-void drawFace(Renderer& renderer, const PicturePtr& picture, const std::optional<Insets>& slice, const Rect& area,
-              const Placement& placement) {
+void drawFace(Renderer& renderer, const PicturePtr& picture, const std::optional<Insets>& slice,
+              const Rect& area, const Placement& placement) {
     if (!picture) return;
     if (slice) {
         renderer.drawSliced(*picture, *slice, area, placement);

@@ -54,8 +54,8 @@ private:
 bool isOpenToTouches(const Node& node);
 
 // Draws a widget's picture over `area`, as a nine-slice when it has margins. Null draws nothing.
-void drawFace(Renderer& renderer, const PicturePtr& picture, const std::optional<Insets>& slice, const Rect& area,
-              const Placement& placement);
+void drawFace(Renderer& renderer, const PicturePtr& picture, const std::optional<Insets>& slice,
+              const Rect& area, const Placement& placement);
 
 // How a widget without a disabled picture is drawn while it is not bright.
 Placement dulled(const Placement& placement);

@@ -164,7 +164,8 @@ TEST_F(ArmatureTest, ABrokenFileIsRefusedWholeWithOneLine) {
     };
     for (const auto& [content, reason] : cases) {
         test::LogCapture log;
-        resources.write("bad.ExportJson", R"({"armatures": {"good": {"bones": []}, "bad": {)" + content + "}}}");
+        resources.write("bad.ExportJson",
+                        R"({"armatures": {"good": {"bones": []}, "bad": {)" + content + "}}}");
         armatures().load("bad.ExportJson");
         EXPECT_THAT(log.problems, ElementsAre(AllOf(HasSubstr("bad.ExportJson"), HasSubstr(reason))));
         EXPECT_EQ(armatures().find("good"), nullptr);

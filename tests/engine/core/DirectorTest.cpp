@@ -57,8 +57,8 @@ TEST_F(DirectorTest, AFrameRunsItsPhasesInOrder) {
     director().replaceScene(next);
     std::thread([&] { director().post(note("posted")); }).join();
     tick();
-    EXPECT_THAT(heard, ElementsAre("posted", "scene enters", "scene has entered", "input", "action", "update", "timer",
-                                   "animation"));
+    EXPECT_THAT(heard, ElementsAre("posted", "scene enters", "scene has entered", "input", "action", "update",
+                                   "timer", "animation"));
 }
 
 TEST_F(DirectorTest, TheLastSceneAskedForReplacesTheOldAtTheStartOfTheNextFrame) {

@@ -66,7 +66,8 @@ TEST_F(SchedulerTest, TimersRunInOrderOfRegistrationAndEndWithTheirOwner) {
     std::vector<int> order;
     std::vector<RefPtr<Ref>> owners{make<Ref>(), make<Ref>(), make<Ref>()};
     for (const int i : {2, 0, 1}) {
-        director().timers().schedule(*owners[i], "t", 0, Repeat::Forever, [&, i](float) { order.push_back(i); });
+        director().timers().schedule(*owners[i], "t", 0, Repeat::Forever,
+                                     [&, i](float) { order.push_back(i); });
     }
     tick();
     owners[0] = nullptr;

@@ -10,7 +10,8 @@ namespace {
 using namespace engine;
 
 TEST(ClockTest, TheVirtualClockKnowsItsCalendarAndTimeZone) {
-    VirtualClock clock({.year = 2024, .month = 2, .day = 28, .hour = 23, .minute = 59, .second = 59}, 8 * 3600);
+    VirtualClock clock({.year = 2024, .month = 2, .day = 28, .hour = 23, .minute = 59, .second = 59},
+                       8 * 3600);
     setWallClock(&clock);
     EXPECT_EQ(wallClock().seconds(), 1'709'135'999);
     for (int frame = 0; frame < 60; ++frame) clock.advance(test::kFrame);

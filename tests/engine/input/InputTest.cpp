@@ -18,7 +18,9 @@ struct InputTest : test::Stage {
 
     Node* listener(Node& parent, const std::string& name, Options options) {
         Node* node = Node::create();
-        const auto note = [this, name](const char* phase) { return [=, this](const Touch&) { heard += name + phase; }; };
+        const auto note = [this, name](const char* phase) {
+            return [=, this](const Touch&) { heard += name + phase; };
+        };
         node->listenToTouches({.began =
                                    [=, this](const Touch&) {
                                        heard += name + " ";
@@ -52,7 +54,8 @@ TEST_F(InputTest, OnlyThoseWhoClaimHearTheRestAndOnlyASwallowingClaimHidesIt) {
     listener(scene(), "claimer", {});
     listener(scene(), "decliner", {.claims = false, .swallows = true});
     drag({0, 0}, {5, 5}, 1);
-    EXPECT_EQ(heard, "decliner claimer swallower claimer-moved swallower-moved claimer-ended swallower-ended ");
+    EXPECT_EQ(heard,
+              "decliner claimer swallower claimer-moved swallower-moved claimer-ended swallower-ended ");
 }
 
 TEST_F(InputTest, ANodeThatLeftHearsNoMoreAndALostReleaseCancels) {

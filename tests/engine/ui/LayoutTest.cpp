@@ -50,7 +50,8 @@ TEST_F(LayoutTest, PinsHoldOnEveryScreenShape) {
         Node* root = open();
         EXPECT_EQ(root->size(), screen);
         EXPECT_EQ(root->findChild<Panel>(10006), &widget(*root, "dialog"));
-        EXPECT_THAT(widget<Button>(*root, "ok").worldPosition(), IsNear(screen.at({0.5f, 1}) + Vec2(200, -400)));
+        EXPECT_THAT(widget<Button>(*root, "ok").worldPosition(),
+                    IsNear(screen.at({0.5f, 1}) + Vec2(200, -400)));
     }
 }
 
@@ -125,8 +126,8 @@ TEST_F(LayoutTest, WhatIsMissingIsCountedAndNothingWaitsForIt) {
     EXPECT_EQ(&widget<Text>(*root, "ok"), &standIn);
     EXPECT_EQ(root->findNode("optional"), nullptr);
     EXPECT_EQ(loadLayout("UI/shop.json"), nullptr);
-    EXPECT_THAT(claimMisses(), ElementsAre("widget ok", "layout action pause.json/out", "layout action shop.json/out",
-                                           "layout UI/shop.json"));
+    EXPECT_THAT(claimMisses(), ElementsAre("widget ok", "layout action pause.json/out",
+                                           "layout action shop.json/out", "layout UI/shop.json"));
 }
 
 TEST_F(LayoutTest, ABrokenFileIsRefusedWholeWithOneLine) {
