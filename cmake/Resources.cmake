@@ -1,0 +1,8 @@
+# The bake knows for itself what is out of date, so every build simply asks it.
+
+add_custom_target(resources ALL
+    COMMAND ${SYSTEM_PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/bake ${PROJECT_SOURCE_DIR}/Resources ${PELLIWICK_BAKED_DIR}
+    COMMENT "Baking resources"
+    VERBATIM)
+
+install(DIRECTORY ${PELLIWICK_BAKED_DIR} DESTINATION share PATTERN .bake-ledger EXCLUDE)
