@@ -7,8 +7,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Generator.h"
 #include "engine/io/Files.h"
-#include "engine/scene/Art.h"
 #include "engine/io/Store.h"
+#include "engine/scene/Art.h"
 
 namespace engine {
 namespace {
