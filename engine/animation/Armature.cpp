@@ -14,7 +14,7 @@ constexpr const char* kMovementTimer = "movement";
 Armature::Armature(std::string_view name) : armatureName_(name), data_(armatures().find(name)) {
     if (!data_) {
         misses().report("armature", name);
-        data_ = std::make_shared<const ArmatureData>();
+        data_ = noBones();
     }
     setSize(data_->bounds.size);
 }

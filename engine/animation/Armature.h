@@ -19,6 +19,7 @@ public:
     // A name that no loaded file has is a miss, and gives an armature without bones or movements.
     static Armature* create(std::string_view name) { return make<Armature>(name); }
     explicit Armature(std::string_view name);
+    Armature() = default;
 
     // The handler that is installed now hears Start at once. A missing movement completes in the next frame.
     void play(std::string_view movement, Looping looping = Looping::AsAuthored);
@@ -45,12 +46,14 @@ protected:
     void draw(Renderer& renderer, const Placement& placement) override;
 
 private:
+    static std::shared_ptr<const ArmatureData> noBones() { return std::make_shared<const ArmatureData>(); }
+
     void advance(float dt);
     void report(MovementEvent event);
     Pose poseOfBone(std::size_t index) const;
 
     std::string armatureName_;
-    std::shared_ptr<const ArmatureData> data_;
+    std::shared_ptr<const ArmatureData> data_ = noBones();
     const ArmatureData::Movement* movement_ = nullptr;
     std::string movementName_;
     Playhead playhead_;

@@ -65,7 +65,11 @@ private:
     engine::Vec2 finger_;
 };
 
-class Stage : public ::testing::Test, public Rig {};
+class Stage : public ::testing::Test, public Rig {
+protected:
+    // While the members of the test's own fixture are still there for the scene's last callbacks.
+    void TearDown() override { runtime.reset(); }
+};
 
 std::filesystem::path bakedResources();
 

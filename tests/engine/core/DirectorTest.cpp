@@ -41,8 +41,6 @@ struct DirectorTest : test::Stage {
         scene->addChild(make<Witness>(*this, name));
         return scene;
     }
-
-    void TearDown() override { runtime.reset(); }
 };
 
 TEST_F(DirectorTest, AFrameRunsItsPhasesInOrder) {

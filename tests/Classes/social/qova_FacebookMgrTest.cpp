@@ -1,0 +1,249 @@
+#include "Classes/social/qova_FacebookMgr.h"
+
+#include <set>
+
+#include "Classes/app/NativeEntries.h"
+#include "Classes/social/qova_FacebookInterface.h"
+#include "engine/io/Files.h"
+#include "tests/Classes/support/GameStage.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WebServer.h"
+
+namespace {
+
+using namespace engine;
+using native::nativeCallback;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string mail(const char* id, const char* object) {
+    return fmt::format(R"({{"id": "{}", "from": {{"id": "7", "name": "Ann"}}, "object": {{"id": "{}"}}}})",
+                       id, object);
+}
+
+struct SocialTest : test::GameStage {
+    SocialTest() {
+        social.setPictureHost(server.url());
+        plugin.pages = {
+            {"/me", R"({"id": "5000000000", "name": "Me"})"},
+            {"/me/friends", R"({"data": [{"id": "7", "name": "Ann"}, {"id": "8"}]})"},
+            {"/me/invitable_friends", R"({"data": [{"id": "token", "name": "Zoë"}]})"},
+            {"/me/apprequests",
+             fmt::format(R"({{"data": [{}, {}, {}, {}, {{"id": "anonymous"}}, {{}}]}})",
+                         mail("gift", LIFE_GIFT_OBJECT_ID), mail("advert", "1"),
+                         mail("ask", LIFE_ASK_OBJECT_ID), mail("reply", LIFE_REPLY_OBJECT_ID))},
+        };
+    }
+
+    std::vector<std::string> logIn() {
+        social.Login();
+        tick(3);
+        test::finishRequests(*this);
+        return java.takeCalls();
+    }
+
+    std::vector<std::string> mailbox() const {
+        std::vector<std::string> ids;
+        for (const auto& message : social.m_vMessages) ids.push_back(message.m_strMessageID);
+        return ids;
+    }
+
+    // All that a result could change.
+    auto everything() const {
+        return std::tuple(social.m_myselfInfo.m_llUserID, social.m_myselfInfo.m_strName,
+                          social.m_vFriends.size(), social.m_vInvitableFriends.size(), mailbox(),
+                          social.m_vFriendUnlockLevels.size(), social.m_vFriendLevelScores.size(),
+                          user().GetUnlockLevel(), user().getGetTime());
+    }
+
+    std::set<std::string> savedFiles() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(saveFolder.path())) {
+            if (!entry.path().filename().string().starts_with("save.")) names.insert(entry.path().filename());
+        }
+        return names;
+    }
+
+    test::WebServer server;
+    qova_FacebookMgr& social = *qova_FacebookMgr::GetInstance();
+};
+
+TEST_F(SocialTest, ALoginFetchesEverythingOnceAndClearsOutForeignMail) {
+    EXPECT_THAT(logIn(),
+                ElementsAre("login(0, null)", R"(request(7, "/me", ""))",
+                            R"(request(8, "/me/friends", "user_friends"))",
+                            R"(request(9, "/me/invitable_friends", ""))",
+                            R"(request(10, "/me/apprequests", ""))", R"(upMyUnlockLevel("5000000000"))",
+                            R"(getUserUnlockLevel("7"))", R"(getUserUnlockLevel("8"))",
+                            R"(request(5000, "advert", ""))", R"(request(5000, "anonymous", ""))"));
+    EXPECT_EQ(social.m_myselfInfo.m_llUserID, 5'000'000'000);
+    EXPECT_EQ(social.m_vInvitableFriends.at(0).m_strName, "Zoë");
+    EXPECT_THAT(mailbox(), ElementsAre("gift", "ask", "reply"));
+    EXPECT_EQ(social.m_vMessages.at(0).m_strFromName, "Ann");
+
+    listenFor({"notify_facebook_login", "notify_facebook_logout"});
+    social.Login2();
+    nativeCallback(424242, nullptr);
+    EXPECT_THAT(java.takeCalls(), IsEmpty());
+    social.Logout();
+    tick();
+    EXPECT_THAT(takeHeard(),
+                ElementsAre("notify_facebook_login", "notify_facebook_login", "notify_facebook_logout"));
+    EXPECT_TRUE(social.m_vFriends.empty() && social.m_vInvitableFriends.empty() &&
+                social.m_vMessages.empty());
+    EXPECT_EQ(social.m_myselfInfo.m_strName, "Me");
+
+    logIn();
+    EXPECT_EQ(social.m_vFriends.size(), 2);
+}
+
+TEST_F(SocialTest, WithoutAConnectionOrALoginNothingIsSent) {
+    listenFor({"no_internet"});
+    activity.online = false;
+    social.Login();
+    nativeCallback(1200000, nullptr);
+    social.AskLifeByFriends("7");
+    social.shareLevel(1, 1);
+    social.shareAwards();
+    user().SetLevelScore(1, 100);
+    EXPECT_THAT(takeHeard(), ElementsAre("no_internet", "no_internet"));
+    EXPECT_THAT(java.takeCalls(), IsEmpty());
+}
+
+TEST_F(SocialTest, TheOtherCallsReachThePluginInItsOrderOfArguments) {
+    social.TryShareScreenShot();
+    tick();
+    const auto calls = java.takeCalls();
+    EXPECT_EQ(calls.front(), "login(1, null)");
+    EXPECT_EQ(calls.back(),
+              fmt::format(R"(postStatus(5, "Name", "Caption", "Desc", "{}", "file://{}/screenshot.jpg"))",
+                          SHARE_SITE_LINK, saveFolder.path().string()));
+
+    listenFor({"Sign_Share_Response"});
+    social.m_vFriends = {{5'000'000'001, "Big"}};
+    social.getRankByFriend(4);
+    social.shareLevel(9, 2);
+    social.shareAwards();
+    social.AppInvite();
+    social.SendInviteFriends("a,b");
+    social.InviteFriends("x", "y");
+    social.TrySendRequest();
+    social.RequestMyselfInfo();
+    social.CommonRequest(3);
+    qova_FacebookInterface::postStatus("a", "b", nullptr, "d", "e");
+    EXPECT_THAT(
+        java.takeCalls(),
+        ElementsAre(R"(getUserScoreByLevel(4, "5000000001"))", "shareLevel(6666, 9, 2)", "shareAwards(6667)",
+                    "appInvite()", R"(gameRequests(200, "a,b", "Come and play Pelliwick!"))",
+                    R"(inviteFriends("x", "y"))", "gameRequests(6)", R"(request(7, "/me/", ""))",
+                    R"(request(3, "", ""))", "postStatus(5, null, null, null, null, null)"));
+    tick();
+    EXPECT_THAT(takeHeard(), ElementsAre("Sign_Share_Response"));
+}
+
+TEST_F(SocialTest, TheNetworkRaisesTheUnlockedLevelUpToTheLastOne) {
+    user().SetUnlockLevel(12);
+    for (const auto& [text, unlocked] : {std::pair("10", 12), {"14", 15}, {"75", 75}, {"99999999999", 75}}) {
+        nativeCallback(10000, text);
+        EXPECT_EQ(user().GetUnlockLevel(), unlocked) << text;
+    }
+}
+
+TEST_F(SocialTest, KeepsTheFirstWordOnAFriendsProgressAndTakesTheWebsDate) {
+    nativeCallback(20000, "7,123,4500");
+    nativeCallback(20000, "9,123,1");
+    nativeCallback(30000, "7,123,800");
+    nativeCallback(19700101, "2016/3/1");
+    EXPECT_THAT(social.m_vFriendUnlockLevels, ElementsAre(testing::FieldsAre("123", 7, 4500)));
+    EXPECT_THAT(social.m_vFriendLevelScores, ElementsAre(testing::FieldsAre("123", 0, 800)));
+    EXPECT_EQ(user().getGetTime(), 20160301);
+}
+
+TEST_F(SocialTest, MalformedResultsChangeNothing) {
+    logIn();
+    const auto before = everything();
+    const test::LogCapture quiet;
+    for (const int code : {7, 8, 9, 10, 10000, 20000, 30000, 19700101}) {
+        for (const char* text :
+             {static_cast<const char*>(nullptr), "", "{", "[]", "{}", R"({"error": {"code": 190}})",
+              R"({"id": 1, "data": 3})", R"({"data": [{"id": "x"}, 5]})", "-7,1", "x/y/z", "-2016/3"}) {
+            nativeCallback(code, text);
+            ASSERT_EQ(everything(), before) << code << " " << (text ? text : "null");
+            ASSERT_THAT(java.takeCalls(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(SocialTest, AskingStampsEachFriendOnceTheRequestIsSent) {
+    logIn();
+    social.AskLifeByFriends("7,,8");
+    EXPECT_THAT(java.takeCalls(), ElementsAre(R"(gameRequests(201, "7,,8", "Ask for an extra life."))"));
+    EXPECT_EQ(user().GetLastAskMessageTime("7"), 0);
+    tick();
+    for (const char* id : {"7", "8"}) EXPECT_EQ(user().GetLastAskMessageTime(id), UserData::GetDayTime());
+}
+
+TEST_F(SocialTest, AnsweredMailIsDeletedAndOnlyGiftsBringLives) {
+    logIn();
+    user().SetUserLives(3);
+    social.AgreeSendFriends("ask", "7");
+    EXPECT_EQ(mailbox().size(), 3);
+    tick(2);
+    EXPECT_EQ(user().GetUserLives(), 3);
+
+    social.ReplySendFriends("gift", "7");
+    tick(2);
+    EXPECT_EQ(user().GetUserLives(), 13);
+
+    listenFor({"notify_life_modify", "facebook_up_message"});
+    social.Agree2(social.m_vMessages.at(0).m_strMessageID, "7");
+    EXPECT_THAT(takeHeard(), ElementsAre("facebook_up_message", "notify_life_modify"));
+    EXPECT_EQ(user().GetUserLives(), 23);
+    EXPECT_THAT(mailbox(), IsEmpty());
+    EXPECT_THAT(java.takeCalls(),
+                ElementsAre(R"(gameRequests(202, "7", "Send an extra life."))", R"(request(5000, "ask", ""))",
+                            R"(gameRequests(203, "7", "Send an extra life."))",
+                            R"(request(5000, "gift", ""))", R"(request(5000, "reply", ""))"));
+}
+
+TEST_F(SocialTest, AGiftStopsAtAHundredLivesAndNeverLowersThem) {
+    for (const auto& [before, after] : {std::pair(95, 100), {100, 100}, {110, 110}}) {
+        user().SetUserLives(before);
+        social.Agree2("reply", "7");
+        EXPECT_EQ(user().GetUserLives(), after);
+    }
+}
+
+TEST_F(SocialTest, OnlyRealAnswersBecomeAvatarsAndThoseAreFetchedOnce) {
+    const std::string jpeg("\xff\xd8\0picture", 10);
+    server.serve("/5000000000/picture", {.body = jpeg});
+    server.serve("/7/picture", {.status = 500, .body = "an error page"});
+    server.serve("/8/picture", {.body = ""});
+    logIn();
+    EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg"));
+    EXPECT_EQ(files().read(social.avatarPath("5000000000")), jpeg);
+
+    server.serve("/7/picture", {.body = jpeg});
+    social.DownloadMyImage();
+    social.DownloadImage();
+    test::finishRequests(*this);
+    EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg", "7.jpg"));
+    EXPECT_EQ(std::ranges::count(server.requests(), "/5000000000/picture?type=square"), 1);
+}
+
+TEST_F(SocialTest, AnIdCannotSteerItsAvatarOutOfTheSaveFolder) {
+    server.serve("/face", {.body = "picture"});
+    const test::TempFolder elsewhere;
+    const std::string absolute = elsewhere.path() / "stolen";
+    const std::string relative = ".." / elsewhere.path().filename() / "stolen";
+    for (const std::string& id : {absolute, relative, std::string("token")}) {
+        social.m_vInvitableFriends.push_back({id, "", server.url("/face")});
+    }
+    social.DownloadInvitableImage();
+    test::finishRequests(*this);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+    EXPECT_THAT(savedFiles(), testing::AllOf(testing::SizeIs(3), testing::Contains("token.jpg")));
+    EXPECT_EQ(files().read(social.avatarPath(relative)), "picture");
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+"""The desktop program from outside: its command line, and its window on a virtual X server with a real mouse.
+
+The environment variable PELLIWICK names the program.
+"""
+
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from PIL import ImageGrab
+
+PROGRAM = os.environ["PELLIWICK"]
+POP_BUTTON = (244, 868)  # in design points from the top left
+PATIENCE = 30  # seconds; only a failure waits that long
+
+
+def environment(**more: str) -> dict[str, str]:
+    dropped = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}
+    kept = {name: value for name, value in os.environ.items() if name not in dropped}
+    # The display's libraries keep memory to the end, and the engine's own leaks are looked for elsewhere.
+    return kept | {"SDL_AUDIODRIVER": "dummy", "ASAN_OPTIONS": "detect_leaks=0"} | more
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self) -> None:
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def run_program(self, *options: str, **variables: str) -> subprocess.CompletedProcess:
+        env = environment(XDG_DATA_HOME=str(self.folder), **variables)
+        return subprocess.run([PROGRAM, *options], env=env, capture_output=True, text=True, timeout=PATIENCE)
+
+    def assert_stops_with_one_line(self, result: subprocess.CompletedProcess, words: str) -> None:
+        self.assertGreater(result.returncode, 0)
+        self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+        self.assertIn(words, result.stderr)
+
+
+class CommandLine(ProgramTest):
+    def test_help_and_version_need_no_display(self) -> None:
+        for option, words in [("--help", "--window WxH"), ("--version", "Pelliwick ")]:
+            result = self.run_program(option)
+            self.assertEqual(result.returncode, 0)
+            self.assertIn(words, result.stdout)
+
+    def test_a_bad_option_is_one_clear_line(self) -> None:
+        for options in [["--fly"], ["--window", "720"], ["--window", "0x5"], ["--seed", "x"], ["--resources", "/none"]]:
+            with self.subTest(options):
+                self.assert_stops_with_one_line(self.run_program(*options), options[0])
+
+    def test_no_display_is_one_clear_line(self) -> None:
+        self.assert_stops_with_one_line(self.run_program(), "no display")
+
+    def test_a_save_folder_that_cannot_be_made_is_one_clear_line(self) -> None:
+        result = self.run_program("--save", "/proc/pelliwick", SDL_VIDEODRIVER="offscreen")
+        self.assert_stops_with_one_line(result, "/proc/pelliwick")
+
+
+class Window(ProgramTest):
+    def setUp(self) -> None:
+        super().setUp()
+        server = self.start(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", "1200x1000x24", "-noreset"],
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+        )
+        self.display = ":" + server.stdout.readline().decode().strip()
+        self.log = self.folder / "log"
+        self.game = self.start(
+            [PROGRAM, "--verbose"],
+            env=environment(DISPLAY=self.display, XDG_DATA_HOME=str(self.folder)),
+            stderr=self.enterContext(self.log.open("w")),
+        )
+        self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Pelliwick$")
+
+    def start(self, command: list[str], **options) -> subprocess.Popen:
+        process = self.enterContext(subprocess.Popen(command, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def xdotool(self, *words: object) -> str:
+        command = ["xdotool", *map(str, words)]
+        return subprocess.check_output(command, env=environment(DISPLAY=self.display), text=True, timeout=PATIENCE).strip()
+
+    def wait_until(self, condition) -> None:
+        deadline = time.monotonic() + PATIENCE
+        while not condition():
+            self.assertLess(time.monotonic(), deadline, self.log.read_text())
+            time.sleep(0.1)
+
+    def test_keeps_its_shape_follows_the_mouse_and_closes_with_escape(self) -> None:
+        self.assertIn("513x912", self.xdotool("getwindowgeometry", self.window))
+
+        # Half the design size, with a bar of 320 pixels on either side.
+        self.xdotool("windowmove", self.window, 0, 0, "windowsize", "--sync", self.window, 1000, 640)
+        x, y = 320 + POP_BUTTON[0] // 2, POP_BUTTON[1] // 2
+
+        def shows_green_button_between_bars() -> bool:
+            screen = ImageGrab.grab(xdisplay=self.display)
+            red, green, blue = screen.getpixel((x - 42, y))
+            return green > max(red, blue) + 40 and screen.getpixel((5, 5)) == screen.getpixel((315, 635))
+
+        self.wait_until(shows_green_button_between_bars)
+        self.xdotool("mousemove", x, y, "click", 1)
+        self.wait_until(lambda: "pressed btn_pop" in self.log.read_text())
+
+        self.assert_stops_with_one_line(self.run_program(DISPLAY=self.display), "already")
+
+        self.xdotool("windowfocus", "--sync", self.window, "key", "Escape")
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+        self.assertNotRegex(self.log.read_text(), "warning|error")
+        self.assertTrue((self.folder / "pelliwick/save.db").exists())
