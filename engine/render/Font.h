@@ -11,9 +11,9 @@
 namespace engine {
 
 struct Glyph {
-    PicturePtr picture;         // null for a blank
-    Rect part{{0, 0}, {1, 1}};  // as fractions of the picture
-    Rect area;                  // from the pen, which runs along the top of the line
+    PicturePtr picture;  // null for a blank
+    Rect part = kWholePicture;
+    Rect area;  // from the pen, which runs along the top of the line
     float advance = 0;
 };
 

@@ -15,6 +15,9 @@ namespace engine {
 
 struct Residence;
 
+// Parts of a picture are given as fractions from its lower left corner.
+inline constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+
 class Picture {
 public:
     // Gives the pixels, not premultiplied, whenever a renderer needs them; nothing when it cannot.

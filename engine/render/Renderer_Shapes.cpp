@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr Rect kWhole{{0, 0}, {1, 1}};
-
 Corners cornersBetween(Vec2 low, Vec2 high) {
     return {low, {high.x, low.y}, high, {low.x, high.y}};
 }
@@ -56,11 +54,12 @@ Vec2 edgeAt(float turns) {
 }  // namespace
 
 void Renderer::fill(const Rect& area, const Placement& placement) {
-    painter_->paint(nullptr, cornersOf(kWhole), cornersOf(area), placement, Blend::Normal);
+    painter_->paint(nullptr, cornersOf(kWholePicture), cornersOf(area), placement, Blend::Normal);
 }
 
 void Renderer::draw(const Picture& picture, const Rect& area, const Placement& placement, Blend blend) {
-    painter_->paint(&picture, cornersOf(kWhole), cornersOf(area), placement, blend);
+    const Corners part = cornersOf(painter_->partWorthPainting(picture));
+    painter_->paint(&picture, part, within(area, part), placement, blend);
 }
 
 void Renderer::drawPart(const Picture& picture, const Rect& part, const Rect& area,

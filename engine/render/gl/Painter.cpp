@@ -26,7 +26,20 @@ Mixing mixingFor(Blend blend, bool opaque) {
     return opaque ? Mixing::Replace : Mixing::Over;
 }
 
+// With a pixel to spare for the filter. A canvas is upside down.
+Rect partOfCanvas(Vec2 lowPixel, Vec2 highPixel, Size canvas) {
+    if (lowPixel.x > highPixel.x) return {};
+    const Vec2 low = glm::max(glm::floor(lowPixel - 1.0f) / canvas.at({1, 1}), 0.0f);
+    const Vec2 high = glm::min(glm::ceil(highPixel + 1.0f) / canvas.at({1, 1}), 1.0f);
+    return {{low.x, 1 - high.y}, {high.x - low.x, high.y - low.y}};
+}
+
 }  // namespace
+
+void Painter::Box::include(Vec2 point) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+}
 
 Painter::Target::Target(const Rect& pixels, Size points, GLuint canvas)
     : viewport(pixels),
@@ -38,7 +51,8 @@ int Painter::paintFrame(const Rect& viewport, Size visibleSize, const Tint& back
                         const Drawing& drawing) {
     textures_.beginFrame();
     batch_.takeDrawCalls();
-    paintOn({viewport, visibleSize, 0}, backdrop, drawing);
+    Target surface(viewport, visibleSize, 0);
+    paintOn(surface, backdrop, drawing);
     return batch_.takeDrawCalls();
 }
 
@@ -46,14 +60,19 @@ void Painter::paintInto(const Picture& picture, const Tint& backdrop, const Draw
     batch_.flush();
     const Texture& canvas = textures_.canvasOf(picture);
     const Framebuffer framebuffer(canvas);
-    if (framebuffer.isComplete()) {
-        paintOn({{{}, picture.size()}, picture.size(), canvas.id()}, backdrop, drawing);
-    } else {
+    if (!framebuffer.isComplete()) {
         logError("cannot draw into a picture of {} by {}", canvas.width(), canvas.height());
+        textures_.setInk(picture, {});
+        return;
     }
+    Target target({{}, picture.size()}, picture.size(), canvas.id());
+    paintOn(target, backdrop, drawing);
+    textures_.setInk(picture, backdrop.a > 0
+                                  ? kWholePicture
+                                  : partOfCanvas(target.painted.low, target.painted.high, picture.size()));
 }
 
-void Painter::paintOn(Target target, const Tint& backdrop, const Drawing& drawing) {
+void Painter::paintOn(Target& target, const Tint& backdrop, const Drawing& drawing) {
     Target* const outer = std::exchange(target_, &target);
     batch_.bind();
     applyTarget();
@@ -78,10 +97,9 @@ void Painter::applyTarget() const {
     }
 }
 
-bool Painter::isOutOfSight(const Corners& pixels) const {
-    const Vec2 origin = target_->viewport.origin;
-    const Vec2 low = origin + glm::min(glm::min(pixels[0], pixels[1]), glm::min(pixels[2], pixels[3]));
-    const Vec2 high = origin + glm::max(glm::max(pixels[0], pixels[1]), glm::max(pixels[2], pixels[3]));
+bool Painter::isOutOfSight(const Box& pixels) const {
+    const Vec2 low = target_->viewport.origin + pixels.low;
+    const Vec2 high = target_->viewport.origin + pixels.high;
     const Rect& window = target_->clips.top().window;
     return !(std::max(low.x, window.left()) < std::min(high.x, window.right()) &&
              std::max(low.y, window.bottom()) < std::min(high.y, window.top()));
@@ -93,10 +111,14 @@ void Painter::paint(const Picture* picture, const Corners& fractions, const Corn
     Pixel colour = premultiplied(placement.tint);
     if (colour.a == 0) return;
     Corners pixels;
+    Box bounds;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         pixels[i] = placement.transform.apply(corners[i]) * target_->pixelsPerPoint;
+        bounds.include(pixels[i]);
     }
-    if (isOutOfSight(pixels)) return;
+    if (isOutOfSight(bounds)) return;
+    target_->painted.include(bounds.low);
+    target_->painted.include(bounds.high);
 
     const TextureRegion region = picture ? textures_.regionOf(*picture) : textures_.white(batch_.texture());
     if (region.texture == 0 || region.texture == target_->texture) return;
@@ -109,6 +131,12 @@ void Painter::paint(const Picture* picture, const Corners& fractions, const Corn
         quad[i] = {pixels[i] / halfViewport - 1.0f, region.at(fractions[i]), colour};
     }
     batch_.add(quad, region.texture, mixingFor(blend, region.opaque && colour.a == 255));
+}
+
+Rect Painter::partWorthPainting(const Picture& picture) const {
+    const ClipStack::Clip& clip = target_->clips.top();
+    const bool clearPixelsCount = clip.shapeBit != 0 && !clip.alphaThreshold;
+    return clearPixelsCount ? kWholePicture : textures_.inkOf(picture);
 }
 
 void Painter::pushWindow(const Rect& world) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 #include "engine/render/Placement.h"
 #include "engine/render/gl/Batch.h"
@@ -31,6 +32,10 @@ public:
     void paint(const Picture* picture, const Corners& fractions, const Corners& corners,
                const Placement& placement, Blend blend);
 
+    // A board flattened into a picture of the whole screen leaves half of it clear, and clear pixels cost a
+    // software renderer as much as any.
+    Rect partWorthPainting(const Picture& picture) const;
+
     void pushWindow(const Rect& world);
     void pushShape(const Drawing& shape, bool inverted, std::optional<float> alphaThreshold);
     void popClip();
@@ -38,6 +43,14 @@ public:
     std::size_t textureBytes() const { return textures_.bytes(); }
 
 private:
+    // Empty at first.
+    struct Box {
+        Vec2 low{std::numeric_limits<float>::max()};
+        Vec2 high{std::numeric_limits<float>::lowest()};
+
+        void include(Vec2 point);
+    };
+
     struct Target {
         Target(const Rect& pixels, Size points, GLuint canvas);
 
@@ -45,11 +58,12 @@ private:
         Vec2 pixelsPerPoint;
         GLuint texture;  // 0 for the host's surface
         ClipStack clips;
+        Box painted;  // in pixels of the viewport
     };
 
-    void paintOn(Target target, const Tint& backdrop, const Drawing& drawing);
+    void paintOn(Target& target, const Tint& backdrop, const Drawing& drawing);
     void applyTarget() const;
-    bool isOutOfSight(const Corners& pixels) const;
+    bool isOutOfSight(const Box& pixels) const;
 
     Shader plain_{Shader::Kind::Plain};
     Shader alphaTest_{Shader::Kind::AlphaTest};

@@ -29,12 +29,12 @@ void TextureStore::beginFrame() {
 // After a few screens, what is shown together may lie on different pages among much that is not shown. An
 // emptied atlas fills again with just what is drawn.
 bool TextureStore::isAtlasScattered() const {
-    return use_.pageTurns > kTolerablePageTurns && use_.area < Atlas::kPageSide * Atlas::kPageSide * 2 / 3 &&
+    return use_.pageTurns > kTolerablePageTurns && use_.area < Atlas::kPageSide * Atlas::kPageSide / 2 &&
            frame_ >= earliestRepack_;
 }
 
 const TextureRegion& TextureStore::regionOf(const Picture& picture) {
-    if (!picture.residence_ || picture.residence_->store != this) {
+    if (!holds(picture)) {
         Residence& residence = admit(picture);
         if (auto image = picture.source_ ? picture.source_() : std::nullopt)
             upload(std::move(*image), residence);
@@ -44,13 +44,25 @@ const TextureRegion& TextureStore::regionOf(const Picture& picture) {
 }
 
 const Texture& TextureStore::canvasOf(const Picture& picture) {
-    if (!picture.residence_ || picture.residence_->store != this || !picture.residence_->texture) {
+    if (!holds(picture) || !picture.residence_->texture) {
         admit(picture).texture.emplace(static_cast<int>(picture.size().width),
                                        static_cast<int>(picture.size().height));
     }
     Residence& residence = *picture.residence_;
     residence.region = {residence.texture->id()};
     return *residence.texture;
+}
+
+Rect TextureStore::inkOf(const Picture& picture) const {
+    return holds(picture) ? picture.residence_->ink : kWholePicture;
+}
+
+void TextureStore::setInk(const Picture& picture, const Rect& part) {
+    picture.residence_->ink = part;
+}
+
+bool TextureStore::holds(const Picture& picture) const {
+    return picture.residence_ && picture.residence_->store == this;
 }
 
 Residence& TextureStore::admit(const Picture& picture) {

@@ -17,6 +17,7 @@ struct Residence {
     TextureRegion region;                 // without a texture for a picture that has nothing to show
     std::optional<Atlas::Slot> slot;
     std::optional<Texture> texture;
+    Rect ink = kWholePicture;
     std::uint64_t lastDrawn = 0;
 };
 
@@ -35,6 +36,9 @@ public:
     TextureRegion white(GLuint preferred) const { return atlas_.white(preferred); }
     // Gives the picture a texture of its own, to be drawn into.
     const Texture& canvasOf(const Picture& picture);
+    // The part outside which the picture is known to be clear. Only that of a canvas is ever set.
+    Rect inkOf(const Picture& picture) const;
+    void setInk(const Picture& picture, const Rect& part);
 
     std::size_t bytes() const;
 
@@ -46,6 +50,7 @@ private:
         GLuint lastPage = 0;
     };
 
+    bool holds(const Picture& picture) const;
     Residence& admit(const Picture& picture);
     void upload(Image image, Residence& residence);
     void evict(Residence& residence);

@@ -55,6 +55,11 @@ TEST_F(RenderTextureTest, AsAnInvertedStencilItCutsToThePixel) {
     EXPECT_EQ(patternAt({8, 8}, 4, 4, 1), (Pattern{"....", "....", "..WW", "..WW"}));
 }
 
+TEST_F(RenderTextureTest, ItsClearPixelsCountForAStencilWithoutAThreshold) {
+    add(ClippingNode::create(flattened(flag())))->addChild(ColourLayer::create(kWhite));
+    EXPECT_THAT(pixelAt({500, 900}), IsColour(255, 255, 255));
+}
+
 TEST_F(RenderTextureTest, ErasingCutsAHoleInTheDarknessAndRenderingAgainStartsAfresh) {
     add(ColourLayer::create(kWhite));
     RenderTexture* darkness = add(RenderTexture::create({720, 1280}), {360, 640});
