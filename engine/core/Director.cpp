@@ -2,6 +2,7 @@
 
 #include "engine/core/Frame.h"
 #include "engine/core/Immortal.h"
+#include "engine/io/Store.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ void Director::tick(float dt, Draw draw) {
     runPostedTasks();
     if (!suspended_ && !ended_) play(dt > 0 ? dt : 0, draw);
     ReleasePool::drain();
+    store().endFrame();
 }
 
 void Director::play(float dt, Draw draw) {
@@ -66,6 +68,8 @@ void Director::runPostedTasks() {
 void Director::suspend() {
     suspended_ = true;
     input_.reset();
+    // A game in the background may be killed without another frame.
+    store().flush();
 }
 
 void Director::shutDown() {

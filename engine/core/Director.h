@@ -18,7 +18,7 @@ enum class Draw { No, Yes };
 class Director {
 public:
     // One frame: pending scene change, input, HTTP answers, actions, updates, timers, animations, drawing,
-    // deferred releases.
+    // deferred releases. What is then still unsaved is flushed.
     void tick(float dt, Draw draw = Draw::Yes);
 
     // Takes effect at the start of the next frame, and the last request wins. The first scene comes this way

@@ -2,13 +2,42 @@
 
 #include <random>
 
+#include <fmt/format.h>
+
 #include "engine/core/Director.h"
 #include "engine/core/Generator.h"
 #include "engine/io/Files.h"
+#include "engine/io/Store.h"
 
 namespace engine {
+namespace {
 
-std::unique_ptr<Runtime> Runtime::start(const RuntimeOptions& options, std::string& /*problem*/) {
+namespace fs = std::filesystem;
+
+bool isRunning = false;
+
+bool findResources(const std::vector<fs::path>& folders, std::string& problem) {
+    std::vector<std::string> tried;
+    for (const fs::path& folder : folders) {
+        if (std::error_code error; fs::is_directory(folder, error)) return true;
+        tried.push_back(fmt::format("\"{}\"", folder.string()));
+    }
+    problem = tried.empty() ? "The game was not told where its resources are."
+                            : fmt::format("The game's resources are not in {}.", fmt::join(tried, " or "));
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Runtime> Runtime::start(const RuntimeOptions& options, std::string& problem) {
+    if (isRunning) {
+        problem = "The game is already running.";
+        return nullptr;
+    }
+    if (!findResources(options.resourceFolders, problem) || !store().open(options.saveFolder, problem))
+        return nullptr;
+    isRunning = true;
+
     files().setResourceFolders(options.resourceFolders);
     files().setSaveFolder(options.saveFolder);
 
@@ -21,6 +50,8 @@ std::unique_ptr<Runtime> Runtime::start(const RuntimeOptions& options, std::stri
 
 Runtime::~Runtime() {
     director().shutDown();
+    store().close();
+    isRunning = false;
 }
 
 }  // namespace engine

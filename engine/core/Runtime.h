@@ -25,7 +25,7 @@ class Runtime {
 public:
     // Null when the engine cannot start; `problem` then says why, in a line that is fit for a player.
     static std::unique_ptr<Runtime> start(const RuntimeOptions& options, std::string& problem);
-    // The scene exits and the save is closed.
+    // The scene exits and the save is closed. Another runtime may then be started.
     ~Runtime();
 
 private:

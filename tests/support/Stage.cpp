@@ -13,69 +13,73 @@ std::filesystem::path bakedResources() {
     return PELLIWICK_BAKED_DIR;
 }
 
-Stage::Stage() {
+Rig::Rig(const RigOptions& options)
+    : saveFolder(options.saveFolder ? *options.saveFolder : freshSave_.emplace()), clock(options.clockStart) {
     setWallClock(&clock);
     std::string problem;
     runtime = Runtime::start(
         {.resourceFolders = {resources.path(), bakedResources()}, .saveFolder = saveFolder.path(), .seed = 1},
         problem);
-    if (!runtime) throw std::runtime_error(problem);
+    if (!runtime) {
+        setWallClock(nullptr);
+        throw std::runtime_error(problem);
+    }
     director().replaceScene(Scene::create());
     tick(1, 0);
 }
 
-Stage::~Stage() {
+Rig::~Rig() {
     runtime.reset();
     setWallClock(nullptr);
     EXPECT_THAT(claimMisses(), ::testing::IsEmpty());
 }
 
-void Stage::tick(int frames, float dt) {
+void Rig::tick(int frames, float dt) {
     for (int i = 0; i < frames; ++i) {
         clock.advance(dt);
         director().tick(dt);
     }
 }
 
-void Stage::wait(float seconds) {
+void Rig::wait(float seconds) {
     tick(static_cast<int>(std::lround(seconds / kFrame)));
 }
 
-void Stage::touch(TouchPhase phase, Vec2 point) {
+void Rig::touch(TouchPhase phase, Vec2 point) {
     finger_ = point;
     director().input().touch(phase, point);
     tick();
 }
 
-void Stage::press(Vec2 point) {
+void Rig::press(Vec2 point) {
     touch(TouchPhase::Began, point);
 }
 
-void Stage::moveFinger(Vec2 point) {
+void Rig::moveFinger(Vec2 point) {
     touch(TouchPhase::Moved, point);
 }
 
-void Stage::lift() {
+void Rig::lift() {
     touch(TouchPhase::Ended, finger_);
 }
 
-void Stage::pressKey(Key key) {
+void Rig::pressKey(Key key) {
     director().input().key(key);
     tick();
 }
 
-void Stage::tap(Vec2 point) {
+void Rig::tap(Vec2 point) {
     press(point);
     lift();
 }
 
-void Stage::drag(Vec2 from, Vec2 to, int frames) {
+void Rig::drag(Vec2 from, Vec2 to, int frames) {
     press(from);
     for (int i = 1; i <= frames; ++i) moveFinger(from + (to - from) * (static_cast<float>(i) / frames));
     lift();
 }
 
-std::vector<std::string> Stage::claimMisses() {
+std::vector<std::string> Rig::claimMisses() {
     std::vector<std::string> claimed = misses().all();
     misses().clear();
     return claimed;

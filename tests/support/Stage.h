@@ -14,10 +14,19 @@ namespace test {
 
 inline constexpr float kFrame = 1.0f / 60;
 
-class Stage : public ::testing::Test {
-protected:
-    Stage();
-    ~Stage() override;
+struct RigOptions {
+    // Must outlive the rig. Without one the save is fresh.
+    const TempFolder* saveFolder = nullptr;
+    engine::LocalTime clockStart{.year = 2025, .month = 3, .day = 14, .hour = 12};
+};
+
+// All that a Stage offers, for a test that starts the engine itself: see ChildProcess.h.
+class Rig {
+    std::optional<TempFolder> freshSave_;
+
+public:
+    explicit Rig(const RigOptions& options = {});
+    ~Rig();
 
     engine::Scene& scene() { return *engine::director().runningScene(); }
 
@@ -46,8 +55,8 @@ protected:
 
     // Searched before the baked resources.
     TempFolder resources;
-    TempFolder saveFolder;
-    engine::VirtualClock clock{{.year = 2025, .month = 3, .day = 14, .hour = 12}};
+    const TempFolder& saveFolder;
+    engine::VirtualClock clock;
     std::unique_ptr<engine::Runtime> runtime;
 
 private:
@@ -55,6 +64,8 @@ private:
 
     engine::Vec2 finger_;
 };
+
+class Stage : public ::testing::Test, public Rig {};
 
 std::filesystem::path bakedResources();
 

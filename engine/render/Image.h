@@ -1,0 +1,60 @@
+// Pixels in memory, and the picture files that they come from and go to.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+// The longest side that a picture may have. A downloaded file can claim any size.
+inline constexpr int kLargestPicture = 4096;
+
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+// The top row comes first.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Pixel fill = {});
+
+    // These two know PNG and JPEG, by content. Without an answer, `problem` says why.
+    static std::optional<Size> measure(const std::filesystem::path& file, std::string& problem);
+    static std::optional<Image> load(const std::filesystem::path& file, std::string& problem);
+    // A failure is logged.
+    bool savePng(const std::filesystem::path& file) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Pixel& at(int x, int y) { return pixels_[y * width_ + x]; }
+    const Pixel& at(int x, int y) const { return pixels_[y * width_ + x]; }
+    Pixel* data() { return pixels_.data(); }
+    const Pixel* data() const { return pixels_.data(); }
+
+    bool isOpaque() const;
+    void premultiply();
+    void makeOpaque();
+    void flipRows();
+    // One pixel larger on every side, with the edges repeated.
+    Image extruded() const;
+    // Clear where the rectangle reaches past the edge.
+    Image cropped(int left, int top, int width, int height) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+};
+
+}  // namespace engine
