@@ -14,6 +14,9 @@ struct LocalTime {
     int minute = 0;
     int second = 0;
 
+    // As yyyymmdd, which sorts like the dates.
+    std::int64_t dateNumber() const { return (std::int64_t{year} * 100 + month) * 100 + day; }
+    int secondOfDay() const { return hour * 3600 + minute * 60 + second; }
     bool operator==(const LocalTime&) const = default;
 };
 

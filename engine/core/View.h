@@ -6,7 +6,7 @@
 namespace engine {
 
 // The side of the design area that exactly fills the surface. The other follows the surface's shape.
-enum class Fit { Height, Width };
+enum class Fit { Height = 3, Width = 4 };
 
 class View {
 public:

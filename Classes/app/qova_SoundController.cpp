@@ -1,0 +1,88 @@
+#include "Classes/app/qova_SoundController.h"
+
+#include "Classes/data/UserData.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Generator.h"
+#include "engine/core/Misses.h"
+#include "engine/io/Json.h"
+
+using namespace engine;
+
+namespace {
+
+// In milliseconds. The spread keeps a cascade from sounding like a machine.
+constexpr int kShortestRepeat = 100;
+constexpr int kRepeatSpread = 50;
+
+int millisecondNow() {
+    return static_cast<int>(wallClock().milliseconds() & 0x7fffffff);
+}
+
+std::string_view soundOfMusic(int number) {
+    switch (number) {
+        case music::kMap: return "bgm1";
+        case music::kPlay:
+        case music::kBoss: return "bgm2";
+        case music::kVictory: return "bg_music_Billing";
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void qova_SoundController::InitSoundData(std::string_view path) {
+    musicPlaying_ = true;
+    const JsonDocument document = JsonDocument::load(path);
+    decltype(files_) loaded;
+    for (const Json& entry : document.root()["soundUrl"].items())
+        loaded.try_emplace(entry[0].text(), entry[1].text());
+    if (!document.ok()) {
+        misses().report("sound table", path, document.fault());
+        return;
+    }
+    files_.merge(loaded);
+    // The two that a first cascade would otherwise wait for.
+    for (const char* name : {"drop", "remove"}) {
+        if (const auto file = fileOf(name); !file.empty()) audio().preloadEffect(file);
+    }
+}
+
+std::string_view qova_SoundController::fileOf(std::string_view name) const {
+    const auto found = files_.find(name);
+    return found == files_.end() ? std::string_view() : found->second;
+}
+
+bool qova_SoundController::playedJustNow(std::string_view file) const {
+    const auto last = lastPlayed_.find(file);
+    if (last == lastPlayed_.end()) return false;
+    const int window = kShortestRepeat + generator().next() % kRepeatSpread;
+    // Negative when the clock has wrapped or was set back, which must not silence the file for weeks.
+    const int elapsed = millisecondNow() - last->second;
+    return elapsed >= 0 && elapsed < window;
+}
+
+void qova_SoundController::effectSound(std::string_view name) {
+    const std::string_view file = fileOf(name);
+    if (file.empty() || playedJustNow(file) || !UserData::sharedUserData()->GetIsSoundOn()) return;
+    audio().playEffect(file);
+    lastPlayed_.insert_or_assign(std::string(file), millisecondNow());
+}
+
+void qova_SoundController::backgroundSound(int number, bool /*loop*/) {
+    const bool musicOn = UserData::sharedUserData()->GetIsMusicOn();
+    if (number == std::exchange(m_bgmId, number)) {
+        if (musicOn) setBackgroundSound(true);
+        return;
+    }
+    const std::string_view sound = soundOfMusic(number);
+    if (sound.empty()) return;
+    if (const auto file = fileOf(sound); !file.empty()) audio().playMusic(file, true);
+    // Started all the same, so that switching music on has the right track to resume.
+    if (!musicOn) setBackgroundSound(false);
+}
+
+void qova_SoundController::setBackgroundSound(bool on) {
+    musicPlaying_ = on;
+    on ? audio().resumeMusic() : audio().pauseMusic();
+}

@@ -1,0 +1,47 @@
+// The one way in which the game makes sound: effects by name and music by number, through the sound table
+// and under the player's two switches.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "Classes/app/Property.h"
+#include "Classes/app/Shared.h"
+
+namespace music {
+
+inline constexpr int kMap = 101;
+inline constexpr int kPlay = 102;
+inline constexpr int kBoss = 103;
+inline constexpr int kVictory = 104;
+
+}  // namespace music
+
+class qova_SoundController {
+public:
+    static qova_SoundController* shareSoundController() { return Shared<qova_SoundController>::get(); }
+
+    // Until this has run, and for any name that the table lacks, nothing plays.
+    void InitSoundData(std::string_view path);
+
+    // A file is not started again within about a tenth of a second, however many pieces ask for it.
+    void effectSound(std::string_view name);
+    // Music always loops. The number that is already selected only resumes.
+    void backgroundSound(int number, bool loop = true);
+    // Resumes or pauses the music.
+    void setBackgroundSound(bool on);
+
+    // The selected music.
+    static inline int m_bgmId = 0;
+
+    // Despite the name, true while music is meant to be playing. It decides whether music resumes when the
+    // game returns from the background.
+    PROPERTY(bool, isPauseMusic, setPauseMusic, musicPlaying_) = false;
+
+    std::string_view fileOf(std::string_view name) const;
+    bool playedJustNow(std::string_view file) const;
+
+    std::map<std::string, std::string, std::less<>> files_;
+    std::map<std::string, int, std::less<>> lastPlayed_;
+};

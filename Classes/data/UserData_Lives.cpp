@@ -1,0 +1,94 @@
+#include "Classes/data/UserData.h"
+
+#include "Classes/data/qova_ConfigData.h"
+#include "engine/core/Log.h"
+#include "engine/io/Store.h"
+
+using engine::store;
+
+namespace {
+
+constexpr const char* kLives = "USER_LIVES";
+constexpr const char* kLastUse = "LAST_USE_LIVES_TIME";
+constexpr const char* kRecoverTime = "LIFE_RECOVER_TIME";
+
+// The Java side reads these unscrambled copies, to tell the player when the lives are full.
+constexpr const char* kPlainLives = "CLEAR_USER_LIVES";
+constexpr const char* kPlainLastUse = "CLEAR_LAST_USE_LIVES_TIME";
+constexpr const char* kPlainRecoverTime = "CLEAR_RECOVER_TIME_2";
+constexpr const char* kPlayerWasTold = "HAS_PUSH_LIFE_RECOVER_MSG1";
+
+constexpr int kMostLives = 100;
+constexpr int kUsualPlayCost = 10;
+constexpr int kMinute = 60;
+
+qova_ConfigData& config() {
+    return *qova_ConfigData::SharedConfigData();
+}
+
+int lifeBonusFor(int stars) {
+    switch (stars) {
+        case 1: return config().getIntValByKey("life_bonus_1", "0");
+        case 2: return config().getIntValByKey("life_bonus_2", "5");
+        case 3: return config().getIntValByKey("life_bonus_3", "10");
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+int UserData::GetUserLives() const {
+    return readNumber(kLives, config().getIntValByKey("max_life", ""));
+}
+
+// The plain copy goes first, so that one flush commits both.
+void UserData::SetUserLives(int lives) {
+    store().setText(kPlainLives, std::to_string(lives));
+    writeNumber(kLives, lives);
+}
+
+int UserData::GetMaxLives() const {
+    return std::min(kMostLives, config().getIntValByKey("max_life", "100"));
+}
+
+int UserData::getPlayCostLife() const {
+    const std::string cost = config().getValueByKey("cost_life", "");
+    return cost.empty() ? kUsualPlayCost : toInt(cost);
+}
+
+int UserData::GetLifeRecoverTime() {
+    const int configured = config().recoverTime();
+    if (!config().getValueByKey("recover_time", "").empty()) {
+        store().setText(kPlainRecoverTime, std::to_string(configured));
+        store().flush();
+    }
+    if (const int period = readNumber(kRecoverTime, configured); period > 0) return period;
+
+    static bool logged = false;
+    if (!std::exchange(logged, true))
+        engine::logWarning("the save's {} is not above 0; using {}", kRecoverTime, configured);
+    return configured;
+}
+
+std::int64_t UserData::GetLastUseLifeTime() const {
+    return GetLongValueByKey(kLastUse, "0");
+}
+
+void UserData::SetLastUseLifeTime(std::int64_t seconds) {
+    store().setText(kPlainLastUse, std::to_string(seconds));
+    writeNumber(kLastUse, seconds);
+}
+
+void UserData::reduceLives(int count) {
+    SetUserLives(GetUserLives() - count);
+    store().setBool(kPlayerWasTold, false);
+
+    // The seconds of the running countdown stay; its minutes start again.
+    const std::int64_t now = getCurrentTime();
+    const std::int64_t wait = GetLastUseLifeTime() + GetLifeRecoverTime() - now;
+    SetLastUseLifeTime(now - (kMinute - wait % kMinute));
+}
+
+void UserData::lifeBonusByStarCnt(int stars) {
+    reduceLives(-lifeBonusFor(stars));
+}

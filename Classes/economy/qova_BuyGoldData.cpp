@@ -1,0 +1,81 @@
+#include "Classes/economy/qova_BuyGoldData.h"
+
+#include "Classes/app/Notes.h"
+#include "Classes/app/OpJni.h"
+#include "Classes/app/StringUtil.h"
+#include "Classes/app/qova_SoundController.h"
+#include "Classes/data/UserData.h"
+#include "Classes/economy/qova_PromotionData.h"
+#include "analytics/MobClickCpp.h"
+#include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Offer { Shop, Sale, NewPlayer };
+
+struct Pack {
+    int number;
+    int gold;
+    double price;  // for analytics only; the store sets what the player pays
+    Offer offer;
+    const char* event = nullptr;
+    const char* label = nullptr;
+
+    std::string productId() const { return fillPattern("com.larvisto.free.%d", number); }
+};
+
+constexpr Pack kPacks[] = {
+    {1, 25, 0.99, Offer::Shop, "gold_1"},
+    {2, 275, 9.99, Offer::Shop, "gold_10"},
+    {3, 575, 19.99, Offer::Shop, "gold_20"},
+    {4, 1475, 49.99, Offer::Shop, "gold_50"},
+    {5, 3125, 99.99, Offer::Shop, "gold_100"},
+    {6, 275, 7.99, Offer::Sale, "sale_buy", "10"},
+    {7, 575, 15.99, Offer::Sale, "sale_buy", "20"},
+    {8, 1475, 39.99, Offer::Sale, "sale_buy", "50"},
+    {9, 3125, 79.99, Offer::Sale, "sale_buy", "100"},
+    {10, 50, 1.99, Offer::NewPlayer},
+};
+constexpr Pack kUnknownPack{0, 0, 0, Offer::Shop};
+constexpr int kAnalyticsSource = 1;
+
+const Pack& packOf(std::string_view productId) {
+    const auto* found = std::ranges::find(kPacks, productId, &Pack::productId);
+    return found == std::end(kPacks) ? kUnknownPack : *found;
+}
+
+}  // namespace
+
+void qova_BuyGoldData::buyGold(int code) {
+    const auto* pack = std::ranges::find(kPacks, code % 10000, &Pack::number);
+    if (pack == std::end(kPacks)) return;
+    logDebug("{}", code);
+    OpJni::callLaunchPurchaseFlow(pack->productId());
+    logDebug("sku_id.c_str()_{}", pack->productId());
+}
+
+void qova_BuyGoldData::buySucc(std::string_view productId) {
+    qova_SoundController::shareSoundController()->effectSound("buy");
+    logDebug("puchase success!!!");
+
+    const Pack& pack = packOf(productId);
+    UserData::sharedUserData()->addGold(pack.gold);
+    notifications().post(note::kGoldModify);
+    if (pack.offer == Offer::NewPlayer) {
+        notifications().post(note::kNewbieOk);
+    } else {
+        notifications().post(note::kPurchaseSucc, pack.number);
+    }
+    if (pack.offer == Offer::Sale) {
+        qova_PromotionData::SharedPromotionData()->setIsBuyToday(true);
+        qova_PromotionData::SharedPromotionData()->setBuyTime();
+    }
+
+    umeng::MobClickCpp::pay(pack.price, kAnalyticsSource, pack.gold);
+    if (pack.event) umeng::MobClickCpp::event(pack.event, pack.label);
+    notifications().post(note::kCloseSalesPromotion);
+    notifications().post(note::kSalesPromotionSucc);
+}

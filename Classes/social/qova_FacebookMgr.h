@@ -1,0 +1,126 @@
+// The game's one client of the social network. It keeps what the network has told it, turns the plugin's
+// results into state and notifications, exchanges lives between friends and fetches their pictures.
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/app/Property.h"
+#include "Classes/app/ReleaseSettings.h"
+#include "Classes/app/Shared.h"
+#include "Classes/app/StringUtil.h"
+#include "engine/io/Http.h"
+
+struct FB_USERINFO {
+    std::int64_t m_llUserID = 0;
+    std::string m_strName;
+};
+
+struct FB_INVITABLEINFO {
+    std::string m_strUserID;  // a token, not a number
+    std::string m_strName;
+    std::string m_strPicture;
+};
+
+// A request from a friend that waits in the mailbox.
+struct FB_MESSAGEINFO {
+    std::int64_t m_llFromID = 0;
+    std::string m_strFromName;
+    std::string m_strMessage;
+    std::string m_strType;
+    std::string m_strMessageID;
+    std::string m_strObjectID;  // one of the release's three life objects
+};
+
+struct USER_UNLOCKLEVEL {
+    std::string m_strUserID;
+    int m_nLevel = 0;
+    int m_nScore = 0;
+};
+
+class qova_FacebookMgr : public engine::Ref {
+public:
+    static qova_FacebookMgr* GetInstance() { return Shared<qova_FacebookMgr>::get(); }
+    static void Release() { Shared<qova_FacebookMgr>::destroy(); }
+
+    // The first yes of a login also asks for the profile, the friends and the mail.
+    bool IsLogin();
+    void Login();
+    // The login that the connect reward asks for.
+    void Login2();
+    void Logout();
+
+    // Every result of the plugin. One whose text is missing or malformed changes nothing.
+    void OnGetResponse(int code, const char* text);
+
+    void upMessage();
+    void getRankByFriend(int level);
+    void AppInvite();
+    void SendInviteFriends(const std::string& ids);
+    // These four do nothing unless somebody is logged in.
+    void setUserUnlockLevel(const std::string& userId, int level, int score);
+    void setUserLevelAndScore(const std::string& userId, int level, int score);
+    void shareLevel(int level, int stars);
+    void shareAwards();
+
+    void TryShareScreenShot();
+    void ShareScreenShot();
+    void InviteFriends(const std::string& first, const std::string& second);
+    void TrySendRequest() { SendRequest(); }
+    void SendRequest();
+    void RequestMyselfInfo();
+    void RequestFriendInfo();
+    void CommonRequest(int code);
+    std::vector<FB_USERINFO> GetFriendsInfo() const { return m_vFriends; }
+    const FB_USERINFO& GetMyselfInfo() const { return m_myselfInfo; }
+
+    void AskLifeByFriends(const std::string& ids);
+    // The three answers to mail: give a life that was asked for; take a gift and send one back; take a life
+    // that was sent back. The ids are copies, because the mail that they come from may go meanwhile.
+    void AgreeSendFriends(std::string requestId, std::string friendId);
+    void ReplySendFriends(std::string requestId, std::string friendId);
+    void Agree2(std::string requestId, std::string friendId);
+    void setStringInfo(std::string requestId, std::string targetIds);
+    void deleteMessageByID(const std::string& requestId);
+    // The last request was sent: 1 an asking, 2 a gift, 3 a gift in return.
+    void gameRequestResult(int kind);
+
+    // Where the picture of the player, a friend or an invitable friend lies once it has been fetched.
+    static std::string avatarPath(std::string_view id);
+    void DownloadMyImage();
+    void DownloadImage();
+    void DownloadInvitableImage();
+    void OnDownloadCallback(const std::string& fileName, const engine::HttpResponse& response);
+
+    static void split(std::string_view text, std::string_view delimiters, std::vector<std::string>& pieces) {
+        splitAtRuns(text, delimiters, pieces);
+    }
+
+    // Any result may replace these, so a reader copies a list before it walks it.
+    FB_USERINFO m_myselfInfo;
+    std::vector<FB_USERINFO> m_vFriends;
+    std::vector<FB_INVITABLEINFO> m_vInvitableFriends;
+    std::vector<FB_MESSAGEINFO> m_vMessages;
+    std::vector<USER_UNLOCKLEVEL> m_vFriendUnlockLevels;
+    std::vector<USER_UNLOCKLEVEL> m_vFriendLevelScores;
+
+    PROPERTY(std::string, getPictureHost, setPictureHost, pictureHost_) = PICTURE_HOST;
+
+private:
+    void login(int code);
+    void reportNoConnection();
+    void forgetFriends();
+    void readText(int code, std::string_view text);
+    void readProfile(std::string_view text);
+    void readFriends(std::string_view text);
+    void readInvitableFriends(std::string_view text);
+    void readAppRequests(std::string_view text);
+    void settleAnsweredRequest();
+    void fetchAvatar(std::int64_t userId);
+    void fetchAvatar(std::string_view id, const std::string& url);
+
+    bool m_bDataRequested = false;
+    std::string m_strScreenShotPath;
+    // Of the last request that was sent or answered.
+    std::string m_strTargetIDs;
+    std::string m_strRequestID;
+};

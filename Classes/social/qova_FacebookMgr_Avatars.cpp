@@ -1,0 +1,57 @@
+#include "Classes/social/qova_FacebookMgr.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+using namespace engine;
+
+namespace {
+
+// An id comes from the network, so whatever could mean something in a path is spelt out in hexadecimal.
+std::string avatarFileName(std::string_view id) {
+    std::string name;
+    for (const unsigned char c : id) {
+        const bool isHarmless = c >= ' ' && c != '/' && c != '\\' && c != '%';
+        name += isHarmless ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return name + ".jpg";
+}
+
+}  // namespace
+
+std::string qova_FacebookMgr::avatarPath(std::string_view id) {
+    return files().saveFolder() / avatarFileName(id);
+}
+
+void qova_FacebookMgr::DownloadMyImage() {
+    fetchAvatar(m_myselfInfo.m_llUserID);
+}
+
+void qova_FacebookMgr::DownloadImage() {
+    for (const FB_USERINFO& person : m_vFriends) fetchAvatar(person.m_llUserID);
+}
+
+void qova_FacebookMgr::DownloadInvitableImage() {
+    for (const FB_INVITABLEINFO& person : m_vInvitableFriends)
+        fetchAvatar(person.m_strUserID, person.m_strPicture);
+}
+
+void qova_FacebookMgr::fetchAvatar(std::int64_t userId) {
+    fetchAvatar(std::to_string(userId), fmt::format("{}/{}/picture?type=square", pictureHost_, userId));
+}
+
+void qova_FacebookMgr::fetchAvatar(std::string_view id, const std::string& url) {
+    if (url.empty() || files().find(avatarPath(id))) return;
+    http().get(*this, url, [this, fileName = avatarFileName(id)](const HttpResponse& response) {
+        OnDownloadCallback(fileName, response);
+    });
+}
+
+void qova_FacebookMgr::OnDownloadCallback(const std::string& fileName, const HttpResponse& response) {
+    // A file that exists is never fetched again, so an error page or an empty answer must not become one.
+    if (!response.ok() || response.body.empty()) {
+        logDebug("FacebookMgr::OnDownloadCallback Failed [{}]", response.ok() ? "no body" : response.error);
+        return;
+    }
+    files().save(fileName, response.body);
+}

@@ -1,0 +1,179 @@
+#include "Classes/social/qova_FacebookMgr.h"
+
+#include "Classes/app/Notes.h"
+#include "Classes/data/UserData.h"
+#include "Classes/data/qova_ConfigData.h"
+#include "Classes/social/SocialCodes.h"
+#include "Classes/social/qova_FacebookInterface.h"
+#include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+#include "engine/io/Json.h"
+
+using namespace engine;
+
+namespace {
+
+bool isSound(const JsonDocument& answer, const char* what) {
+    if (!answer.ok()) logWarning("ignored the social network's {}: {}", what, answer.fault());
+    return answer.ok();
+}
+
+std::vector<std::string> fieldsOf(std::string_view text, std::string_view delimiter) {
+    std::vector<std::string> fields;
+    qova_FacebookMgr::split(text, delimiter, fields);
+    return fields;
+}
+
+bool isAboutLives(const FB_MESSAGEINFO& message) {
+    const std::string& object = message.m_strObjectID;
+    return object == LIFE_ASK_OBJECT_ID || object == LIFE_GIFT_OBJECT_ID || object == LIFE_REPLY_OBJECT_ID;
+}
+
+FB_MESSAGEINFO readMessage(const Json& json) {
+    FB_MESSAGEINFO message{.m_strMessage = json["message"].textOr(""),
+                           .m_strType = json["action_type"].textOr(""),
+                           .m_strMessageID = json["id"].textOr("")};
+    // Without a sender it gets no object either, and so counts as none of ours.
+    if (const Json from = json["from"]; from.isObject()) {
+        message.m_llFromID = toLong(from["id"].textOr("0"));
+        message.m_strFromName = from["name"].textOr("");
+        message.m_strObjectID = json["object"]["id"].textOr("0");
+    }
+    return message;
+}
+
+void readOwnLevel(std::string_view text) {
+    const int lastLevel = qova_ConfigData::SharedConfigData()->maxLevel();
+    const int next = std::min(toInt(text), lastLevel - 1) + 1;
+    UserData* user = UserData::sharedUserData();
+    if (next > user->GetUnlockLevel()) user->SetUnlockLevel(next);
+}
+
+enum class WithLevel { No, Yes };
+
+// The first word on a friend stands.
+void readFriendProgress(std::string_view text, WithLevel withLevel, std::vector<USER_UNLOCKLEVEL>& list) {
+    const auto fields = fieldsOf(text, ",");
+    if (fields.size() < 3 || std::ranges::count(list, fields[1], &USER_UNLOCKLEVEL::m_strUserID) > 0) return;
+    list.push_back({.m_strUserID = fields[1],
+                    .m_nLevel = withLevel == WithLevel::Yes ? toInt(fields[0]) : 0,
+                    .m_nScore = toInt(fields[2])});
+}
+
+void readWebDate(std::string_view text) {
+    const auto date = fieldsOf(text, "/");
+    const auto isWithin = [&](int field, int highest) {
+        return toInt(date[field]) >= 1 && toInt(date[field]) <= highest;
+    };
+    if (date.size() >= 3 && isWithin(0, 9999) && isWithin(1, 12) && isWithin(2, 31)) {
+        UserData::sharedUserData()->initTime(date);
+    }
+}
+
+}  // namespace
+
+void qova_FacebookMgr::OnGetResponse(int code, const char* text) {
+    logDebug("social result {}: {}", code, text ? text : "NULL");
+    const bool loggedIn = IsLogin();
+    if (!loggedIn) m_bDataRequested = false;
+    notifications().post(loggedIn ? note::kFacebookLogin : note::kFacebookLogout);
+
+    switch (code) {
+        case social::kLoginToShare:
+            if (IsLogin()) ShareScreenShot();
+            break;
+        case social::kLogout: forgetFriends(); break;
+        case social::kAskLifeSent: gameRequestResult(1); break;
+        case social::kGiveLifeSent: gameRequestResult(2); break;
+        case social::kReturnLifeSent: gameRequestResult(3); break;
+        case social::kDeleteRequest:
+            notifications().post(note::kLifeModify);
+            notifications().post(note::kFacebookUpMessage);
+            break;
+        case social::kShareAwards: notifications().post(note::kSignShareResponse); break;
+        case social::kNoConnection: reportNoConnection(); break;
+        default:
+            if (text) readText(code, text);
+    }
+}
+
+void qova_FacebookMgr::readText(int code, std::string_view text) {
+    switch (code) {
+        case social::kProfile: readProfile(text); break;
+        case social::kFriends: readFriends(text); break;
+        case social::kInvitableFriends: readInvitableFriends(text); break;
+        case social::kAppRequests: readAppRequests(text); break;
+        case social::kOwnLevel: readOwnLevel(text); break;
+        case social::kFriendLevel: readFriendProgress(text, WithLevel::Yes, m_vFriendUnlockLevels); break;
+        case social::kFriendScore: readFriendProgress(text, WithLevel::No, m_vFriendLevelScores); break;
+        case social::kWebDate: readWebDate(text); break;
+        default: break;
+    }
+}
+
+void qova_FacebookMgr::forgetFriends() {
+    m_vFriends.clear();
+    m_vInvitableFriends.clear();
+    m_vMessages.clear();
+    m_vFriendUnlockLevels.clear();
+    m_vFriendLevelScores.clear();
+    m_bDataRequested = false;
+}
+
+void qova_FacebookMgr::readProfile(std::string_view text) {
+    const JsonDocument answer = JsonDocument::parse(text);
+    // The id must be there: the network's error messages are objects too.
+    const std::string id = answer.root()["id"].text();
+    FB_USERINFO myself{toLong(id), answer.root()["name"].textOr("")};
+    if (!isSound(answer, "profile")) return;
+
+    m_myselfInfo = std::move(myself);
+    qova_FacebookInterface::upMyUnlockLevel(id.c_str());
+    DownloadMyImage();
+}
+
+void qova_FacebookMgr::readFriends(std::string_view text) {
+    const JsonDocument answer = JsonDocument::parse(text);
+    std::vector<std::string> ids;
+    std::vector<FB_USERINFO> friends;
+    for (const Json& person : answer.root()["data"].items()) {
+        ids.push_back(person["id"].textOr("0"));
+        friends.push_back({toLong(ids.back()), person["name"].textOr("")});
+    }
+    if (!isSound(answer, "friends")) return;
+
+    m_vFriends = std::move(friends);
+    m_vFriendUnlockLevels.clear();
+    for (const std::string& id : ids) qova_FacebookInterface::getUserUnlockLevel(id.c_str());
+    DownloadImage();
+}
+
+void qova_FacebookMgr::readInvitableFriends(std::string_view text) {
+    const JsonDocument answer = JsonDocument::parse(text);
+    std::vector<FB_INVITABLEINFO> people;
+    for (const Json& person : answer.root()["data"].items()) {
+        people.push_back({person["id"].textOr(""), person["name"].textOr(""),
+                          person["picture"]["data"]["url"].textOr("")});
+    }
+    if (!isSound(answer, "invitable friends")) return;
+
+    m_vInvitableFriends = std::move(people);
+    DownloadInvitableImage();
+}
+
+void qova_FacebookMgr::readAppRequests(std::string_view text) {
+    const JsonDocument answer = JsonDocument::parse(text);
+    std::vector<FB_MESSAGEINFO> ours;
+    std::vector<FB_MESSAGEINFO> others;
+    for (const Json& json : answer.root()["data"].items()) {
+        FB_MESSAGEINFO message = readMessage(json);
+        (isAboutLives(message) ? ours : others).push_back(std::move(message));
+    }
+    if (!isSound(answer, "requests")) return;
+
+    // The list comes first, because each deletion makes the mailbox read it.
+    m_vMessages = std::move(ours);
+    for (const FB_MESSAGEINFO& message : others) {
+        if (!message.m_strMessageID.empty()) deleteMessageByID(message.m_strMessageID);
+    }
+}
