@@ -19,6 +19,13 @@ enum class Flag { Unset, Yes, No };
 // "x;y" in whole numbers; a missing one is 0.
 engine::Vec2 toPoint(std::string_view text);
 
+// An empty element for an index outside the list.
+template <class Element>
+const Element& elementOrEmpty(const std::vector<Element>& list, int index) {
+    static const Element kEmpty{};
+    return index >= 0 && index < std::ssize(list) ? list[index] : kEmpty;
+}
+
 class TableRow {
 public:
     TableRow(const HCSVFile& file, std::size_t row) : file_(file), row_(row) {}
@@ -75,6 +82,14 @@ public:
     const Record& findOrLast(Field Record::*field, const Key& key) const {
         if (const Record* found = find(field, key)) return *found;
         return records_.empty() ? findOrEmpty(field, key) : records_.back();
+    }
+
+    // For tables in which a later row replaces an earlier one with the same key.
+    template <class Field, class Key>
+    const Record& findLatestOrEmpty(Field Record::*field, const Key& key) const {
+        const auto found = std::find_if(records_.rbegin(), records_.rend(),
+                                        [&](const Record& record) { return record.*field == key; });
+        return found == records_.rend() ? findOrEmpty(field, key) : *found;
     }
 
 private:

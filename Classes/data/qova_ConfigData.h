@@ -14,8 +14,8 @@ public:
     // Cells across the shorter side of the play area.
     int gridCount() { return positive("grid_cnt", 9); }
     // In points a second: straight down, and sliding diagonally.
-    int dropSpeed() { return positive("drop_speed", 900); }
-    int slideSpeed() { return positive("dropOther_speed", 700); }
+    int dropSpeed() { return positive("drop_speed", 1100); }
+    int slideSpeed() { return positive("dropOther_speed", 800); }
     // Seconds until a life comes back.
     int recoverTime() { return positive("recover_time", 300); }
     int maxLevel() const { return getIntValByKey("max_level", "75"); }
