@@ -1,7 +1,9 @@
 #include "engine/core/Director.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Immortal.h"
+#include "engine/io/Http.h"
 #include "engine/io/Store.h"
 #include "engine/render/Renderer.h"
 
@@ -11,6 +13,7 @@ void Director::tick(float dt, Draw draw) {
     runPostedTasks();
     if (!suspended_ && !ended_) play(dt > 0 ? dt : 0, draw);
     ReleasePool::drain();
+    audio().endFrame();
     store().endFrame();
 }
 
@@ -18,6 +21,7 @@ void Director::play(float dt, Draw draw) {
     ++Frame::number_;
     if (next_) changeScene();
     if (running_) input_.dispatch(*running_);
+    http().poll();
     actions_.advance(dt);
     updates_.advance(dt);
     timers_.advance(dt);
@@ -78,6 +82,7 @@ void Director::shutDown() {
     input_.reset();
     leaveScene();
     next_ = nullptr;
+    http().shutDown();
     actions_.clear();
     for (Scheduler* scheduler : {&updates_, &timers_, &animations_}) scheduler->clear();
     notifications().clear();

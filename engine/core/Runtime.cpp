@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
 #include "engine/core/Generator.h"
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Art.h"
 
@@ -41,6 +43,7 @@ std::unique_ptr<Runtime> Runtime::start(const RuntimeOptions& options, std::stri
 
     files().setResourceFolders(options.resourceFolders);
     files().setSaveFolder(options.saveFolder);
+    http().setOffline(options.offline);
 
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device()();
     generator().seed(seed);
@@ -52,6 +55,7 @@ std::unique_ptr<Runtime> Runtime::start(const RuntimeOptions& options, std::stri
 Runtime::~Runtime() {
     director().shutDown();
     forgetUnusedArt();
+    audio().shutDown();
     store().close();
     isRunning = false;
 }

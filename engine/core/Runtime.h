@@ -19,6 +19,8 @@ struct RuntimeOptions {
     Size frameSize{720, 1280};
     // Without one, every run is different.
     std::optional<std::uint32_t> seed;
+    // Every HTTP request fails without touching the network.
+    bool offline = false;
 };
 
 class Runtime {

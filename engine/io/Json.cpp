@@ -38,6 +38,23 @@ std::string_view viewOf(const Value& text) {
     return {text.GetString(), text.GetStringLength()};
 }
 
+// An exponent near the least int overflows inside the parser, which then reads far outside a table.
+bool hasAbsurdExponent(std::string_view text) {
+    constexpr std::size_t kTooManyDigits = 9;
+    bool inText = false;
+    for (std::size_t i = 1; i <= text.size(); ++i) {
+        const char c = text[i - 1];
+        if (c == '"') inText = !inText;
+        if (c == '\\') ++i;
+        if (!inText && (c == 'e' || c == 'E') && text.substr(i).starts_with('-')) {
+            const auto digits = text.substr(i + 1, kTooManyDigits);
+            if (digits.size() == kTooManyDigits && digits.find_first_not_of("0123456789") == digits.npos)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool nestsDeeperThan(const Value& value, int levels) {
     if (!value.IsArray() && !value.IsObject()) return false;
     if (levels == 0) return true;
@@ -204,6 +221,11 @@ JsonDocument JsonDocument::parse(std::string_view text) {
     JsonContent& content = *result.content_;
     if (text.empty()) {
         content.fault = "it is empty";
+    } else if (text.find('\0') != text.npos) {
+        // The parser would take it for the end, and pass whatever follows.
+        content.fault = "it holds a zero byte";
+    } else if (hasAbsurdExponent(text)) {
+        content.fault = "a number's exponent is too long";
     } else if (content.document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size())
                    .HasParseError()) {
         const auto before = text.substr(0, content.document.GetErrorOffset());

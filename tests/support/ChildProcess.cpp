@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -21,25 +23,27 @@ constexpr int kPassed = 70;
 constexpr int kFailed = 71;
 constexpr uid_t kNobody = 65534;
 
-int inheritedFailures = 0;
-
-int countFailures() {
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-    int failures = 0;
-    for (int i = 0; i < result.total_part_count(); ++i) failures += result.GetTestPartResult(i).failed();
-    return failures;
-}
+// The child's own results, apart from any that the parent had before.
+const testing::TestPartResultArray* childResults = nullptr;
 
 void exitIfFailed() {
+    bool failed = false;
+    for (int i = 0; i < childResults->size(); ++i) {
+        const testing::TestPartResult& result = childResults->GetTestPartResult(i);
+        if (result.failed()) std::cout << result;
+        failed |= result.failed();
+    }
     std::fflush(nullptr);
-    if (countFailures() > inheritedFailures) _exit(kFailed);
+    if (failed) _exit(kFailed);
 }
 
 [[noreturn]] void liveAsChild(const std::function<void()>& body, const TempFolder& scratch) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     // The parent clears away the folders that a killed child leaves.
     setenv("TMPDIR", scratch.path().c_str(), 1);
-    inheritedFailures = countFailures();
+    testing::TestPartResultArray results;
+    const testing::ScopedFakeTestPartResultReporter reporter(&results);
+    childResults = &results;
     try {
         body();
     } catch (const std::exception& error) {

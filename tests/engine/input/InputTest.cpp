@@ -46,6 +46,7 @@ TEST_F(InputTest, TouchesGoToNegativePrioritiesAndThenFromTheTopmostNodeDown) {
     listener(scene(), "overlay", {.z = -5, .priority = -1000});
     press({});
     EXPECT_EQ(heard, "overlay later child parent behind ");
+    lift();
 }
 
 TEST_F(InputTest, OnlyThoseWhoClaimHearTheRestAndOnlyASwallowingClaimHidesIt) {

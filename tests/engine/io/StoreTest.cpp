@@ -109,7 +109,7 @@ TEST_F(StoreTest, OthersCanReadWhatAFrameOrSuspendingHasFlushed) {
     EXPECT_THAT(java.ask("PRAGMA journal_mode"), ElementsAre("wal"));
 }
 
-TEST_F(StoreTest, AnUnchangedValueNeedsNoWriteAndAChangedOneOutwaitsAnotherWriter) {
+TEST_F(StoreTest, AnUnchangedValueNeedsNoWriteAndAChangedOneOutlastsAnotherWriter) {
     saveGold(5);
     Rig rig(options);
     Outsider java(file);
