@@ -30,7 +30,7 @@ def _bake(root: Path, path: str, inputs: Inputs) -> dict[str, bytes]:
         data = templates.expand(root, path, inputs).encode()
     else:
         data = inputs.read(root / path)
-    outputs = kind(Source(name, name.removesuffix(suffix), data, inputs))
+    outputs = kind(Source(name, name.removesuffix(suffix), data, inputs, root))
     return {_output_path(path, output): content for output, content in outputs.items()}
 
 

@@ -52,6 +52,10 @@ class Settings:
         self._tables.append(Settings(values, f"{self._prefix}{key}."))
         return self._tables[-1]
 
+    def keys(self) -> list[str]:
+        """Those not taken yet, for a table whose keys the source chooses."""
+        return list(self._values)
+
     def finish(self) -> None:
         if self._values:
             raise self.mistake(next(iter(self._values)), "is not a setting here")

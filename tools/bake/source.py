@@ -36,6 +36,7 @@ class Source:
     stem: str  # the file name, without the suffix of its kind either
     data: bytes  # after Jinja, for a template
     inputs: Inputs  # any other file is read through this
+    root: Path  # of all sources
 
     @property
     def text(self) -> str:

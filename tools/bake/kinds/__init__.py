@@ -3,7 +3,7 @@
 from collections.abc import Callable
 
 from ..source import BakeError, Outputs, Source
-from . import data, effect, font, picture, tune
+from . import data, effect, font, level, picture, tune
 
 Kind = Callable[[Source], Outputs]
 
@@ -12,6 +12,7 @@ KINDS: dict[str, Kind] = {
     ".jpg.svg": picture.bake_jpeg,
     ".sheet.svg": picture.bake_sheet,
     ".font.toml": font.bake,
+    ".toml": level.bake,
     ".json": data.bake_json,
     ".csb": data.bake_json,
     ".ExportJson": data.bake_json,
