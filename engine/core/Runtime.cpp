@@ -8,6 +8,7 @@
 #include "engine/core/Generator.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/scene/Art.h"
 
 namespace engine {
 namespace {
@@ -50,6 +51,7 @@ std::unique_ptr<Runtime> Runtime::start(const RuntimeOptions& options, std::stri
 
 Runtime::~Runtime() {
     director().shutDown();
+    forgetUnusedArt();
     store().close();
     isRunning = false;
 }

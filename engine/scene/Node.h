@@ -181,6 +181,7 @@ protected:
 
 private:
     friend class ActionRunner;
+    friend class ClippingNode;
     friend class Director;
     friend class Input;
 
@@ -203,7 +204,7 @@ private:
     void enterIfDue();
     void finishEnteringIfDue();
     void exitIfDue();
-    void endActivities();
+    virtual void endActivities();
     void endAction(RunningAction& action);
     void setPaused(bool paused);
 

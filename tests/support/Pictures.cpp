@@ -19,15 +19,15 @@ Pixel pixelFor(char letter) {
     }
 }
 
-void writePicture(const TempFolder& folder, std::string_view file, const Image& image) {
+void writeImage(const TempFolder& folder, std::string_view file, const Image& image) {
     const std::filesystem::path path = folder.path() / file;
     std::filesystem::create_directories(path.parent_path());
     if (!image.savePng(path)) throw std::runtime_error("cannot write " + path.string());
 }
 
 void writePicture(const TempFolder& folder, std::string_view file, Size size, char letter) {
-    writePicture(folder, file,
-                 Image(static_cast<int>(size.width), static_cast<int>(size.height), pixelFor(letter)));
+    writeImage(folder, file,
+               Image(static_cast<int>(size.width), static_cast<int>(size.height), pixelFor(letter)));
 }
 
 void writePattern(const TempFolder& folder, std::string_view file, const std::vector<std::string_view>& rows,
@@ -36,7 +36,7 @@ void writePattern(const TempFolder& folder, std::string_view file, const std::ve
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) image.at(x, y) = pixelFor(rows[y / cell].at(x / cell));
     }
-    writePicture(folder, file, image);
+    writeImage(folder, file, image);
 }
 
 }  // namespace test

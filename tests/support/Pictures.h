@@ -12,7 +12,7 @@ namespace test {
 // What a letter of a pattern stands for: Red, Green, Blue, Yellow, White, blacK, and '.' for clear.
 engine::Pixel pixelFor(char letter);
 
-void writePicture(const TempFolder& folder, std::string_view file, const engine::Image& image);
+void writeImage(const TempFolder& folder, std::string_view file, const engine::Image& image);
 // Of one colour.
 void writePicture(const TempFolder& folder, std::string_view file, engine::Size size, char letter = 'W');
 // The top row comes first, and each letter is a square with `cell` pixels to a side.
