@@ -22,7 +22,8 @@ DesktopActivity::DesktopActivity() {
     handlers_.on(activity::kGetWebsiteDatetime, [](JavaArguments) { return wallClock().seconds(); });
     handlers_.on(activity::kIsNetworkConnected, [](JavaArguments) { return !http().isOffline(); });
     handlers_.on(activity::kCallIsVideoReady, [](JavaArguments) { return true; });
-    handlers_.on(activity::kCallVideoPlay, [this](JavaArguments) { answerAfter(kVideoTime, native::coinsReward); });
+    handlers_.on(activity::kCallVideoPlay,
+                 [this](JavaArguments) { answerAfter(kVideoTime, native::coinsReward); });
     handlers_.on(activity::kCallLaunchPurchaseFlow, [this](JavaArguments arguments) {
         answerAfter(kPurchaseTime, [productId = arguments[0].asText()] { native::paySucc(productId); });
     });

@@ -29,13 +29,16 @@ engine::Size parseWindowSize(std::string_view text) {
     const auto width = parseSide(text.substr(0, cross));
     const auto height = cross == text.npos ? std::nullopt : parseSide(text.substr(cross + 1));
     if (width && height) return {static_cast<float>(*width), static_cast<float>(*height)};
-    throw CLI::ValidationError("--window", fmt::format("expected a size such as 720x1280, each side from {} to {}",
-                                                       kShortestSide, kLongestSide));
+    throw CLI::ValidationError(
+        "--window", fmt::format("expected a size such as 720x1280, each side from {} to {}", kShortestSide,
+                                kLongestSide));
 }
 
 fs::path defaultSaveFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') return fs::path(data) / "pelliwick";
-    if (const char* home = std::getenv("HOME"); home && home[0]) return fs::path(home) / ".local/share/pelliwick";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return fs::path(data) / "pelliwick";
+    if (const char* home = std::getenv("HOME"); home && home[0])
+        return fs::path(home) / ".local/share/pelliwick";
     throw CLI::ValidationError("--save", "needed, because there is no home folder to keep the save in");
 }
 
@@ -52,9 +55,11 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     std::string saveFolder;
     std::string resources;
 
-    CLI::App app("Pelliwick, a tile-matching puzzle game. The mouse is your finger and Escape goes back.", "pelliwick");
+    CLI::App app("Pelliwick, a tile-matching puzzle game. The mouse is your finger and Escape goes back.",
+                 "pelliwick");
     app.set_version_flag("--version", fmt::format("Pelliwick {}", GAME_VERSION));
-    app.add_option("--save", saveFolder, "Keep the save here, and not in $XDG_DATA_HOME/pelliwick")->option_text("DIR");
+    app.add_option("--save", saveFolder, "Keep the save here, and not in $XDG_DATA_HOME/pelliwick")
+        ->option_text("DIR");
     app.add_option("--resources", resources, "Look here for baked resources before the game's own")
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");
@@ -62,7 +67,8 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
            "--window", [&](const std::string& size) { options.windowSize = parseWindowSize(size); },
            "The window's size in pixels, which also sets its shape")
         ->option_text("WxH");
-    app.add_option("--seed", options.runtime.seed, "Draw the same random numbers every time")->option_text("N");
+    app.add_option("--seed", options.runtime.seed, "Draw the same random numbers every time")
+        ->option_text("N");
     app.add_flag("--offline", options.runtime.offline, "Play as if there were no network");
     app.add_flag("--verbose", options.verbose, "Print the debug log");
 

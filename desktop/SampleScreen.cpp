@@ -48,11 +48,11 @@ private:
 
     void bindButton(const char* name, void (SampleLayer::*act)()) {
         widget<Button>(*root_, name).setTouchHandler({this, [this, act](Widget& button, TouchPhase phase) {
-            if (phase != TouchPhase::Ended) return;
-            logDebug("pressed {}", button.name());
-            audio().playEffect("Sound/btnClick.ogg");
-            (this->*act)();
-        }});
+                                                          if (phase != TouchPhase::Ended) return;
+                                                          logDebug("pressed {}", button.name());
+                                                          audio().playEffect("Sound/btnClick.ogg");
+                                                          (this->*act)();
+                                                      }});
     }
 
     // Each piece a moment after the one before.
@@ -60,7 +60,8 @@ private:
         for (int i = 0; i < std::ssize(kPieces); ++i) {
             auto& piece = widget<Armature>(*root_, fmt::format("piece_{}", i + 1));
             const auto play = [&piece, i](const char* movement) {
-                return call([&piece, i, movement] { piece.play(fmt::format("{}_{}", kPieces[i], movement)); });
+                return call(
+                    [&piece, i, movement] { piece.play(fmt::format("{}_{}", kPieces[i], movement)); });
             };
             piece.stopAllActions();
             piece.run(sequence(delay(0.06f * i), play(first), delay(wait), play(second)));
@@ -90,7 +91,8 @@ private:
 bool SampleScreen::onLaunch() {
     View& view = director().view();
     const Size frame = view.frameSize();
-    view.setDesign(kDesign, frame.height * kDesign.width >= frame.width * kDesign.height ? Fit::Width : Fit::Height);
+    view.setDesign(kDesign,
+                   frame.height * kDesign.width >= frame.width * kDesign.height ? Fit::Width : Fit::Height);
 
     SampleLayer* layer = makeAndInit<SampleLayer>();
     if (!layer) return false;

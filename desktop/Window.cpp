@@ -43,7 +43,8 @@ Size sizeForScreen() {
 
 Rect fitInside(int width, int height, Size shape) {
     const float scale = std::min(width / shape.width, height / shape.height);
-    const Size size{std::max(std::round(shape.width * scale), 1.0f), std::max(std::round(shape.height * scale), 1.0f)};
+    const Size size{std::max(std::round(shape.width * scale), 1.0f),
+                    std::max(std::round(shape.height * scale), 1.0f)};
     return {{std::floor((width - size.width) / 2), std::floor((height - size.height) / 2)}, size};
 }
 

@@ -32,7 +32,8 @@ void runFrames(desktop::Window& window, Renderer& renderer, Application& applica
         director().tick(std::min(dt, kLongestFrame));
         if (director().hasEnded()) return;
         window.present();
-        std::this_thread::sleep_for(Seconds(director().frameInterval() * kSleepShare) - (steady_clock::now() - now));
+        std::this_thread::sleep_for(Seconds(director().frameInterval() * kSleepShare) -
+                                    (steady_clock::now() - now));
     }
 }
 

@@ -14,7 +14,8 @@ inline constexpr JavaMethod kIsNetworkConnected{kClass, "isNetworkConnected", "(
 inline constexpr JavaMethod kCallOnBackPressed{kClass, "callOnBackPressed", "()Z"};
 inline constexpr JavaMethod kShowLaunchAd{kClass, "showLaunchAd", "()V"};
 inline constexpr JavaMethod kCallViewInMarket{kClass, "callViewInMarket", "()V"};
-inline constexpr JavaMethod kCallLaunchPurchaseFlow{kClass, "callLaunchPurchaseFlow", "(Ljava/lang/String;)V"};
+inline constexpr JavaMethod kCallLaunchPurchaseFlow{kClass, "callLaunchPurchaseFlow",
+                                                    "(Ljava/lang/String;)V"};
 inline constexpr JavaMethod kCallVideoPlay{kClass, "callVideoPlay", "()V"};
 inline constexpr JavaMethod kCallIsVideoReady{kClass, "callIsVideoReady", "()Z"};
 inline constexpr JavaMethod kShowBanner{kClass, "showBanner", "()V"};
@@ -22,6 +23,7 @@ inline constexpr JavaMethod kHiddenNativeAd{kClass, "hiddenNativeAd", "()V"};
 inline constexpr JavaMethod kIsNativeAdsAvailable{kClass, "isNativeAdsAvailable", "(Ljava/lang/String;)Z"};
 inline constexpr JavaMethod kGameResultAd{kClass, "gameResultAd", "(Ljava/lang/String;FI)V"};
 
-inline constexpr JavaMethod kOnEvent{"com/common/utils/UmengEvent", "onEvent", "(Ljava/lang/String;Ljava/lang/String;I)I"};
+inline constexpr JavaMethod kOnEvent{"com/common/utils/UmengEvent", "onEvent",
+                                     "(Ljava/lang/String;Ljava/lang/String;I)I"};
 
 }  // namespace activity

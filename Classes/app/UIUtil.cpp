@@ -16,7 +16,8 @@ constexpr int kMostStars = 3;
 void addStarRow(Sprite& button, int stars, float scale) {
     if (stars < 0 || stars > kMostStars) return;
     for (int place = 0; place < kMostStars; ++place) {
-        Sprite* star = Sprite::create(place < stars ? "UI/LevelUI/level_star1.png" : "UI/LevelUI/level_star2.png");
+        Sprite* star =
+            Sprite::create(place < stars ? "UI/LevelUI/level_star1.png" : "UI/LevelUI/level_star2.png");
         const int side = place - 1;
         star->setScale(scale);
         star->setPosition({button.size().width / 2 + side * (star->size().width * scale + 5),
@@ -26,7 +27,8 @@ void addStarRow(Sprite& button, int stars, float scale) {
 }
 
 void addLevelNumber(Sprite& button, int level, Size buttonSize) {
-    Label* number = Label::createFromAtlas(std::to_string(level), "UI/Mathfont/font_game&buy&level .png", {23, 28}, '0');
+    Label* number =
+        Label::createFromAtlas(std::to_string(level), "UI/Mathfont/font_game&buy&level .png", {23, 28}, '0');
     number->setScale(1.5f);
     number->setPosition(buttonSize.at({0.5f, 0.63f}) + Vec2(5, 0));
     button.addChild(number);

@@ -20,8 +20,9 @@ public:
     void showBackLayer(engine::Node* node, bool instant);
     void hideBackLayer(engine::Node* node);
 
-    engine::MenuItem* createMenuItemSpriteBySprite(engine::Sprite* normal, engine::Sprite* pressed, Action action);
+    engine::MenuItem* createMenuItemSpriteBySprite(engine::Sprite* normal, engine::Sprite* pressed,
+                                                   Action action);
     // The map's button for a level, with its number and the stars earned on it.
-    engine::MenuItem* createMenuItemSprite(engine::Sprite* normal, engine::Sprite* pressed, Action action, int stars,
-                                           int level);
+    engine::MenuItem* createMenuItemSprite(engine::Sprite* normal, engine::Sprite* pressed, Action action,
+                                           int stars, int level);
 };

@@ -9,7 +9,8 @@ class qova_ADMgr {
 public:
     qova_ADMgr() = delete;
 
-    // Stores the plan in UserData once the configuration has arrived, and shows the banner if the plan has one.
+    // Stores the plan in UserData once the configuration has arrived, and shows the banner if the plan has
+    // one.
     static void initData();
     static void showBanner();
 

@@ -35,7 +35,8 @@ void qova_SoundController::InitSoundData(std::string_view path) {
     musicPlaying_ = true;
     const JsonDocument document = JsonDocument::load(path);
     decltype(files_) loaded;
-    for (const Json& entry : document.root()["soundUrl"].items()) loaded.try_emplace(entry[0].text(), entry[1].text());
+    for (const Json& entry : document.root()["soundUrl"].items())
+        loaded.try_emplace(entry[0].text(), entry[1].text());
     if (!document.ok()) {
         misses().report("sound table", path, document.fault());
         return;

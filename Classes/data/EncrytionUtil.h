@@ -14,8 +14,12 @@ public:
         return XORM(text, 0, static_cast<int>(text.size()) - 1, key);
     }
     static int Decrpt(std::string& text, std::string_view key) { return Encryt(text, key); }
-    static int Encryt(std::string& text, int from, int to, std::string_view key) { return XORM(text, from, to, key); }
-    static int Decrpt(std::string& text, int from, int to, std::string_view key) { return XORM(text, from, to, key); }
+    static int Encryt(std::string& text, int from, int to, std::string_view key) {
+        return XORM(text, from, to, key);
+    }
+    static int Decrpt(std::string& text, int from, int to, std::string_view key) {
+        return XORM(text, from, to, key);
+    }
 
     // Both ends are part of the range.
     static int XORM(std::string& text, int from, int to, std::string_view key);

@@ -75,7 +75,8 @@ public:
     int GetLifeRecoverTime();
     std::int64_t GetLastUseLifeTime() const;
     void SetLastUseLifeTime(std::int64_t seconds);
-    // Adds when negative, with neither floor nor cap, and moves the next life to within the period's last minute.
+    // Adds when negative, with neither floor nor cap, and moves the next life to within the period's last
+    // minute.
     void reduceLives(int count);
     void lifeBonusByStarCnt(int stars);
 
@@ -100,7 +101,8 @@ public:
     void setLastSelectedPetIndex(int pet);
     bool getIsPetTutorial(int number) const;
 
-    // Volumes are the percent of their slider, 10 to 90. Switching on lifts one from the bottom to the middle.
+    // Volumes are the percent of their slider, 10 to 90. Switching on lifts one from the bottom to the
+    // middle.
     bool GetIsSoundOn() const;
     void SetIsSoundOn(bool on);
     bool GetIsMusicOn() const;
@@ -138,9 +140,10 @@ public:
     PROPERTY(int, getBaseScore, setBaseScore, baseScore_) = 0;
     PROPERTY(int, getTargetScore, setTargetScore, targetScore_) = 0;
     PROPERTY(int, getTotalCond, setTotalCond, totalCond_) = 0;  // moves or seconds allowed
-    PROPERTY(int, getLeftCond, setLeftCond, leftCond_) = 0;  // and left at the end
+    PROPERTY(int, getLeftCond, setLeftCond, leftCond_) = 0;     // and left at the end
     PROPERTY(bool, getisGameFinished, setisGameFinished, isGameFinished_) = false;
-    PROPERTY(bool, getIsTargetCompleted, setIsTargetCompleted, isTargetCompleted_) = false;  // in any level of this run
+    PROPERTY(bool, getIsTargetCompleted, setIsTargetCompleted,
+             isTargetCompleted_) = false;  // in any level of this run
     PROPERTY(int, getMaterial1Gain, setMaterial1Gain, material1Gain_) = 0;
     PROPERTY(int, getMaterial2Gain, setMaterial2Gain, material2Gain_) = 0;
     PROPERTY(int, getMaterial3Gain, setMaterial3Gain, material3Gain_) = 0;

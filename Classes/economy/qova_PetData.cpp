@@ -110,7 +110,8 @@ bool qova_PetData::canUnlock(int id) const {
     if (costsGold(condition)) return user().GetUserGold() >= condition.counts.front();
     if (!costsMaterials(condition)) return false;
     int material = 0;
-    return std::ranges::all_of(condition.counts, [&](int count) { return user().getLootItemCnt(++material) >= count; });
+    return std::ranges::all_of(condition.counts,
+                               [&](int count) { return user().getLootItemCnt(++material) >= count; });
 }
 
 void qova_PetData::unlockSkill(int id) {
@@ -141,7 +142,8 @@ bool qova_PetData::isMaxLevel(int id) const {
 
 void qova_PetData::usePetInactiveSkill(int /*assistingPet*/) {
     // The first pet's row serves them all.
-    const InActiveSkillData& values = getPetInActiveSkills(getPetSkillDataByIndex(kPassives[0].pet).passiveKey);
+    const InActiveSkillData& values =
+        getPetInActiveSkills(getPetSkillDataByIndex(kPassives[0].pet).passiveKey);
     for (const auto& [pet, setBonus] : kPassives) {
         (user().*setBonus)(static_cast<int>(valueAtLevel(values, user().getPetLevel(pet))));
     }

@@ -1,5 +1,5 @@
-// The four pets, from "CSV/pet.csv" and "CSV/inactiveSkill.csv", and the rules for unlocking and raising them.
-// A pet goes by its id; one without a row has an empty record.
+// The four pets, from "CSV/pet.csv" and "CSV/inactiveSkill.csv", and the rules for unlocking and raising
+// them. A pet goes by its id; one without a row has an empty record.
 #pragma once
 
 #include "Classes/data/Table.h"
@@ -50,13 +50,17 @@ public:
     void initData();
     void initSkillData();
 
-    const PetSkillData& getPetSkillDataByIndex(int id) const { return pets_.findOrEmpty(&PetSkillData::id, id); }
+    const PetSkillData& getPetSkillDataByIndex(int id) const {
+        return pets_.findOrEmpty(&PetSkillData::id, id);
+    }
     const InActiveSkillData& getPetInActiveSkills(std::string_view key) const {
         return passives_.findOrEmpty(&InActiveSkillData::key, key);
     }
 
     const std::string& getUnlockCondType(int id) const { return getPetSkillDataByIndex(id).unlockCond.type; }
-    const std::vector<int>& getUnlockCond(int id) const { return getPetSkillDataByIndex(id).unlockCond.counts; }
+    const std::vector<int>& getUnlockCond(int id) const {
+        return getPetSkillDataByIndex(id).unlockCond.counts;
+    }
     bool canUnlock(int id) const;
     // Takes the price from the player. Setting the pet's level is the caller's part.
     void unlockSkill(int id);

@@ -45,7 +45,8 @@ std::int64_t withinOneWindow(std::int64_t seconds) {
     if (seconds <= window) return seconds;
     if (window > 0) return seconds % window;
     static bool logged = false;
-    if (!std::exchange(logged, true)) logWarning("CSV/config.csv: \"sale_Buy\" is missing or not above 0; counting one day");
+    if (!std::exchange(logged, true))
+        logWarning("CSV/config.csv: \"sale_Buy\" is missing or not above 0; counting one day");
     return seconds % kDay;
 }
 
@@ -78,7 +79,8 @@ void qova_PromotionData::initData() {
 
 void qova_PromotionData::initSalesPromotionData() {
     rotation_.load("CSV/SalesPromotion.csv", [](const TableRow& row) {
-        return SalesPromotion{.id = row.integer(0), .promotionType = row.integer(1), .spareNumber = row.integer(2)};
+        return SalesPromotion{
+            .id = row.integer(0), .promotionType = row.integer(1), .spareNumber = row.integer(2)};
     });
 }
 
@@ -139,7 +141,8 @@ bool qova_PromotionData::isBuyToday() const {
 
 int qova_PromotionData::getLeftTimeForShow() {
     if (buyTime_.empty()) buyTime_ = ltos(now() - saleDays() * kDay);
-    if (const auto sincePurchase = secondsLeftFrom(buyTime_); sincePurchase > 0) return toSeconds(sincePurchase);
+    if (const auto sincePurchase = secondsLeftFrom(buyTime_); sincePurchase > 0)
+        return toSeconds(sincePurchase);
 
     if (const std::string start = store().getText(kWindowStart); !start.empty()) {
         if (const auto left = secondsLeftFrom(start); left > 0) return toSeconds(withinOneWindow(left));

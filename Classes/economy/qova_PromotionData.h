@@ -1,5 +1,5 @@
-// The state of the sales offers and of the two hours of unlimited lives. Times are seconds since 1970 and days
-// are yyyymmdd, both as decimal text, which is how the save holds them; an empty time means never.
+// The state of the sales offers and of the two hours of unlimited lives. Times are seconds since 1970 and
+// days are yyyymmdd, both as decimal text, which is how the save holds them; an empty time means never.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +28,8 @@ public:
     // Since local midnight.
     static std::string getSecondsOfThisDay(std::int64_t time);
     static std::int64_t getSecondsOfThisDay();
-    // How many local midnights lie between `earlier` and `later`; 0 when it is not earlier, or either is empty.
+    // How many local midnights lie between `earlier` and `later`; 0 when it is not earlier, or either is
+    // empty.
     static int dayCompare(std::string_view later, std::string_view earlier);
     static std::int64_t stol(std::string_view text);
     static std::string ltos(std::int64_t number) { return std::to_string(number); }
@@ -71,7 +72,8 @@ public:
 
     // The chosen pack carries the unlimited-lives bonus, and the shop was showing that offer.
     PROPERTY(bool, isUnlimitedLife, setUnlimitedLife, packHasBonus_) = false;
-    PROPERTY(bool, IsFromUnlimitedLifePromotionLayer, setIsFromUnlimitedLifePromotionLayer, bonusOffered_) = false;
+    PROPERTY(bool, IsFromUnlimitedLifePromotionLayer, setIsFromUnlimitedLifePromotionLayer,
+             bonusOffered_) = false;
     PROPERTY(bool, isShowFaceBookLoginAwardLayer, setShowFaceBookLoginAwardLayer, connectRewardDue_) = false;
     // The percentage by which each loss makes a level's rarest piece rarer still.
     PROPERTY(int, Getggxs, Setggxs, ggxs_) = 0;

@@ -29,10 +29,10 @@ inline constexpr int kGiveLifeSent = 102;
 inline constexpr int kReturnLifeSent = 103;
 
 // Results with a text of their own form.
-inline constexpr int kOwnLevel = 10000;      // the last level won
-inline constexpr int kFriendLevel = 20000;   // level,id,score
-inline constexpr int kFriendScore = 30000;   // anything,id,score
-inline constexpr int kWebDate = 19700101;    // year/month/day
+inline constexpr int kOwnLevel = 10000;     // the last level won
+inline constexpr int kFriendLevel = 20000;  // level,id,score
+inline constexpr int kFriendScore = 30000;  // anything,id,score
+inline constexpr int kWebDate = 19700101;   // year/month/day
 inline constexpr int kNoConnection = 1200000;
 
 }  // namespace social

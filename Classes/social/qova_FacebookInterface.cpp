@@ -44,11 +44,14 @@ bool isLogin() {
     return engine::java().callBool({FBJavaClassName, "isLogin", "()Z"});
 }
 
-void postStatus(const char* name, const char* caption, const char* description, const char* link, const char* picture) {
-    if (!name || !caption || !description || !link || !picture) name = caption = description = link = picture = nullptr;
-    callPlugin("postStatus",
-               "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-               social::kPostStatus, name, caption, description, link, picture);
+void postStatus(const char* name, const char* caption, const char* description, const char* link,
+                const char* picture) {
+    if (!name || !caption || !description || !link || !picture)
+        name = caption = description = link = picture = nullptr;
+    callPlugin(
+        "postStatus",
+        "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+        social::kPostStatus, name, caption, description, link, picture);
 }
 
 void sendRequests() {

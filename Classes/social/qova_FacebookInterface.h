@@ -17,7 +17,8 @@ void login(int code, const char* text);
 void logout();
 bool isLogin();
 // If any of the five is null, all are passed as null.
-void postStatus(const char* name, const char* caption, const char* description, const char* link, const char* picture);
+void postStatus(const char* name, const char* caption, const char* description, const char* link,
+                const char* picture);
 void sendRequests();
 void sendGameRequest(int code, const char* ids, const char* message);
 void inviteFriends(const char* first, const char* second);

@@ -32,7 +32,8 @@ void qova_FacebookMgr::DownloadImage() {
 }
 
 void qova_FacebookMgr::DownloadInvitableImage() {
-    for (const FB_INVITABLEINFO& person : m_vInvitableFriends) fetchAvatar(person.m_strUserID, person.m_strPicture);
+    for (const FB_INVITABLEINFO& person : m_vInvitableFriends)
+        fetchAvatar(person.m_strUserID, person.m_strPicture);
 }
 
 void qova_FacebookMgr::fetchAvatar(std::int64_t userId) {

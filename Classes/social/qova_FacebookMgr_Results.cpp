@@ -62,7 +62,9 @@ void readFriendProgress(std::string_view text, WithLevel withLevel, std::vector<
 
 void readWebDate(std::string_view text) {
     const auto date = fieldsOf(text, "/");
-    const auto isWithin = [&](int field, int highest) { return toInt(date[field]) >= 1 && toInt(date[field]) <= highest; };
+    const auto isWithin = [&](int field, int highest) {
+        return toInt(date[field]) >= 1 && toInt(date[field]) <= highest;
+    };
     if (date.size() >= 3 && isWithin(0, 9999) && isWithin(1, 12) && isWithin(2, 31)) {
         UserData::sharedUserData()->initTime(date);
     }
@@ -150,8 +152,8 @@ void qova_FacebookMgr::readInvitableFriends(std::string_view text) {
     const JsonDocument answer = JsonDocument::parse(text);
     std::vector<FB_INVITABLEINFO> people;
     for (const Json& person : answer.root()["data"].items()) {
-        people.push_back(
-            {person["id"].textOr(""), person["name"].textOr(""), person["picture"]["data"]["url"].textOr("")});
+        people.push_back({person["id"].textOr(""), person["name"].textOr(""),
+                          person["picture"]["data"]["url"].textOr("")});
     }
     if (!isSound(answer, "invitable friends")) return;
 
