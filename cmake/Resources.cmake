@@ -6,3 +6,8 @@ add_custom_target(resources ALL
     VERBATIM)
 
 install(DIRECTORY ${PELLIWICK_BAKED_DIR} DESTINATION share PATTERN .bake-ledger EXCLUDE)
+
+# The lettering and the instruments come from these packages, whose notices go with every copy.
+foreach(package fonts-dosis fonts-leckerli-one timgm6mb-soundfont)
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/pelliwick RENAME ${package}.copyright OPTIONAL)
+endforeach()

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/core/Log.h"
 
@@ -27,6 +28,15 @@ struct Free {
 
 int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA fills the terminal with its search for one. SDL reports the outcome anyway.
+void hushAlsa() {
+    using Complaint = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler");
+    if (setHandler) reinterpret_cast<int (*)(Complaint)>(setHandler)(ignoreComplaint);
 }
 
 class Mixer : public AudioOutput {
@@ -107,6 +117,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioOutput> openSoundDevice() {
+    hushAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0)
         return std::make_unique<Mixer>();
