@@ -14,7 +14,7 @@ using namespace engine;
 
 thread_local std::int64_t allocations = 0;
 
-void undrawnFrame(benchmark::State& state) {
+void undrawnFrameOf200ArmaturesAnd100Actions(benchmark::State& state) {
     test::Rig rig;
     armatures().load("OBJ/pieces/pieces.ExportJson");
     std::int64_t events = 0;
@@ -39,7 +39,7 @@ void undrawnFrame(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocated);
     state.counters["eventsPerFrame"] = {static_cast<double>(events), benchmark::Counter::kAvgIterations};
 }
-BENCHMARK(undrawnFrame)->Name("Frame/200 armatures, 100 actions, undrawn")->Unit(benchmark::kMicrosecond);
+BENCHMARK(undrawnFrameOf200ArmaturesAnd100Actions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
