@@ -94,8 +94,8 @@ void secondOnTheMap(benchmark::State& state) {
     second();
     const double settled = bytesWritten();
     for (auto _ : state) second();
-    state.counters["bytesInTheFirst"] = settled - atFirst;
-    state.counters["bytesInAllOthers"] = bytesWritten() - settled;
+    state.counters["bytesInTheFirstSecondOnly"] = settled - atFirst;
+    if (bytesWritten() != settled) state.SkipWithError("reading went on writing to the disk");
 }
 BENCHMARK(secondOnTheMap)->Unit(benchmark::kMicrosecond);
 

@@ -11,6 +11,7 @@ Boss parse(const TableRow& row) {
         .attackSound = row.text(5),
         .hitSound = row.text(6),
         .deathSound = row.text(7),
+        .victorySound = row.text(8),
     };
 }
 

@@ -20,6 +20,7 @@ struct Boss {
     std::string attackSound;
     std::string hitSound;
     std::string deathSound;
+    std::string victorySound;  // when the player loses
 };
 
 class qova_BossData {

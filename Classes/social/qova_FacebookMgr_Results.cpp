@@ -137,7 +137,7 @@ void qova_FacebookMgr::readFriends(std::string_view text) {
     std::vector<std::string> ids;
     std::vector<FB_USERINFO> friends;
     for (const Json& person : answer.root()["data"].items()) {
-        ids.push_back(person["id"].textOr("0"));
+        ids.push_back(person["id"].text());
         friends.push_back({toLong(ids.back()), person["name"].textOr("")});
     }
     if (!isSound(answer, "friends")) return;
@@ -152,8 +152,8 @@ void qova_FacebookMgr::readInvitableFriends(std::string_view text) {
     const JsonDocument answer = JsonDocument::parse(text);
     std::vector<FB_INVITABLEINFO> people;
     for (const Json& person : answer.root()["data"].items()) {
-        people.push_back({person["id"].textOr(""), person["name"].textOr(""),
-                          person["picture"]["data"]["url"].textOr("")});
+        people.push_back(
+            {person["id"].text(), person["name"].textOr(""), person["picture"]["data"]["url"].textOr("")});
     }
     if (!isSound(answer, "invitable friends")) return;
 

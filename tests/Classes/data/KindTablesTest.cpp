@@ -140,14 +140,15 @@ TEST_F(KindTablesTest, AnAttachmentsDetailMeansWhatItsCategorySays) {
 }
 
 TEST_F(KindTablesTest, ReadsABoss) {
-    resources.write("CSV/Boss.csv", "header\nA,owl,0,0\nB,fox,3,5,note,bark,yelp,howl\n");
+    resources.write("CSV/Boss.csv", "header\nA,owl,0,0\nB,fox,3,5,note,bark,yelp,howl,laugh\n");
     qova_BossData bosses;
     bosses.initData();
     EXPECT_EQ(bosses.GetBossByKey("A").skill, BossSkill::None);
     const Boss& last = bosses.GetBossByKey("nobody");
     EXPECT_EQ(std::tie(last.armature, last.skill, last.cooldown),
               std::tuple("fox", BossSkill::ThrowPebbles, 5));
-    EXPECT_EQ(std::tie(last.attackSound, last.hitSound, last.deathSound), std::tuple("bark", "yelp", "howl"));
+    EXPECT_EQ(std::tie(last.attackSound, last.hitSound, last.deathSound, last.victorySound),
+              std::tuple("bark", "yelp", "howl", "laugh"));
 }
 
 }  // namespace

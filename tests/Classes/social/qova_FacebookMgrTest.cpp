@@ -93,7 +93,10 @@ TEST_F(SocialTest, ALoginFetchesEverythingOnceAndClearsOutForeignMail) {
                 social.m_vMessages.empty());
     EXPECT_EQ(social.m_myselfInfo.m_strName, "Me");
 
-    logIn();
+    java.takeCalls();
+    social.Login2();
+    EXPECT_THAT(java.takeCalls(), ElementsAre("login(12, null)"));
+    tick(2);
     EXPECT_EQ(social.m_vFriends.size(), 2);
 }
 
@@ -172,6 +175,8 @@ TEST_F(SocialTest, MalformedResultsChangeNothing) {
             ASSERT_THAT(java.takeCalls(), IsEmpty());
         }
     }
+    for (const int code : {8, 9}) nativeCallback(code, R"({"data": [{"name": "No id"}, {}, {}]})");
+    EXPECT_EQ(everything(), before);
 }
 
 TEST_F(SocialTest, AskingStampsEachFriendOnceTheRequestIsSent) {
@@ -186,16 +191,20 @@ TEST_F(SocialTest, AskingStampsEachFriendOnceTheRequestIsSent) {
 TEST_F(SocialTest, AnsweredMailIsDeletedAndOnlyGiftsBringLives) {
     logIn();
     user().SetUserLives(3);
+    listenFor({"notify_life_modify", "facebook_up_message"});
     social.AgreeSendFriends("ask", "7");
     EXPECT_EQ(mailbox().size(), 3);
-    tick(2);
+    tick();
+    EXPECT_THAT(takeHeard(), ElementsAre("facebook_up_message", "notify_life_modify", "facebook_up_message"));
+    tick();
+    EXPECT_THAT(takeHeard(), ElementsAre("notify_life_modify", "facebook_up_message"));
     EXPECT_EQ(user().GetUserLives(), 3);
 
     social.ReplySendFriends("gift", "7");
     tick(2);
     EXPECT_EQ(user().GetUserLives(), 13);
 
-    listenFor({"notify_life_modify", "facebook_up_message"});
+    takeHeard();
     social.Agree2(social.m_vMessages.at(0).m_strMessageID, "7");
     EXPECT_THAT(takeHeard(), ElementsAre("facebook_up_message", "notify_life_modify"));
     EXPECT_EQ(user().GetUserLives(), 23);
