@@ -30,9 +30,12 @@ void Director::play(float dt, Draw draw) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene || scene == next_) return;
     // The scene that loses may be the one whose code is asking.
-    if (next_) ReleasePool::keep(*next_);
+    if (next_) {
+        ReleasePool::keep(*next_);
+        next_->endActivities();
+    }
     next_ = scene == running_ ? nullptr : scene;
 }
 
@@ -48,6 +51,7 @@ void Director::changeScene() {
 
 void Director::leaveScene() {
     if (!running_) return;
+    running_->endActivities();
     running_->exitIfDue();
     running_->endActivities();
     running_->isRoot_ = false;

@@ -82,8 +82,9 @@ void Input::handle(Node& scene, const TouchEvent& event) {
 
 void Input::handle(Node& scene, const WheelEvent& event) {
     for (const auto& attached : listenersAt(scene, event.location)) {
-        const auto& wheel = attached.listener->wheel;
-        if (wheel && isListening(attached) && wheel(event.location, event.notches)) return;
+        if (!isListening(attached)) continue;
+        const TouchListener& listener = *attached.listener;
+        if (listener.wheel ? listener.wheel(event.location, event.notches) : listener.swallows) return;
     }
 }
 

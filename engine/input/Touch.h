@@ -22,7 +22,8 @@ struct TouchListener {
     std::function<void(const Touch&)> moved;
     std::function<void(const Touch&)> ended;
     std::function<void(const Touch&)> cancelled;
-    // A mouse wheel turned over a point; upwards is positive. Returning true hides it from the rest.
+    // A mouse wheel turned over a point; upwards is positive. Returning true hides it from the rest, and so
+    // does a swallowing listener that has no such handler.
     std::function<bool(Vec2 location, float notches)> wheel;
     // Hides the touches that it claims from the listeners after it.
     bool swallows = false;

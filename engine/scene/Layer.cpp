@@ -12,6 +12,7 @@ Layer::Layer() {
 }
 
 void Layer::handleTouches(Swallow swallow, int priority) {
+    swallow_ = swallow;
     listenToTouches({.began = method(this, &Layer::onTouchBegan),
                      .moved = method(this, &Layer::onTouchMoved),
                      .ended = method(this, &Layer::onTouchEnded),

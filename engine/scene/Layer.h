@@ -19,7 +19,7 @@ public:
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
     virtual void onTouchCancelled(const Touch&) {}
-    virtual bool onWheel(Vec2 /*location*/, float /*notches*/) { return false; }
+    virtual bool onWheel(Vec2 /*location*/, float /*notches*/) { return swallow_ == Swallow::Yes; }
 
     // Just a flag, for whoever routes touches to consult. It turns no listener on or off.
     bool isTouchEnabled() const { return touchEnabled_; }
@@ -30,6 +30,7 @@ public:
     virtual void onKeyReleased(Key) {}
 
 private:
+    Swallow swallow_ = Swallow::No;
     bool touchEnabled_ = false;
 };
 

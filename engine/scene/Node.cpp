@@ -42,8 +42,16 @@ void Node::insertChild(Node& child) {
 
 void Node::removeFromParent() {
     if (!parent_) return;
+    // Before, so that nothing that is leaving hears what its neighbours post as they exit; and after, for
+    // whatever they start meanwhile.
+    endActivities();
     detach();
     endActivities();
+    removed_ = true;
+}
+
+bool Node::wasRemoved() const {
+    return parent_ ? parent_->wasRemoved() : removed_;
 }
 
 void Node::detach() {

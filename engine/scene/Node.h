@@ -50,6 +50,9 @@ public:
     void removeChild(std::string_view name);
     void removeAllChildren();
 
+    // It, or the tree that it hangs in, has been removed and not added anywhere since.
+    bool wasRemoved() const;
+
     Node* parent() const { return parent_; }
     // A copy, in drawing order, so a loop over it may add and remove children.
     std::vector<Node*> children() const { return {children_.begin(), children_.end()}; }
@@ -234,6 +237,7 @@ private:
     bool active_ = false;
     bool enteringFinished_ = false;
     bool exiting_ = false;
+    bool removed_ = false;
     [[no_unique_address]] Census census_;
 };
 

@@ -56,6 +56,7 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    bool onWheel(Vec2, float) override { return false; }
     void onExit() override;
 
 protected:

@@ -21,6 +21,10 @@ void reportMissingAction(std::string_view fileName, std::string_view action) {
     misses().report("layout action", std::string(fileName).append("/").append(action));
 }
 
+Pose placeOf(const Node& node) {
+    return {node.position(), node.scale(), node.rotation()};
+}
+
 void setPictureOf(Node& node, const PicturePtr& picture) {
     if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setPicture(picture);
     if (auto* image = dynamic_cast<ImageView*>(&node)) image->setPicture(picture);
@@ -47,7 +51,9 @@ Timeline& Timeline::of(Node& root) {
 
 Timeline* Timeline::findNewest(std::string_view fileName) {
     for (auto instance = instances().rbegin(); instance != instances().rend(); ++instance) {
-        if (*instance && (*instance)->fileName_ == fileName) return *instance;
+        Timeline* timeline = *instance;
+        const bool isLive = timeline && timeline->root_ && !timeline->root_->wasRemoved();
+        if (isLive && timeline->fileName_ == fileName) return timeline;
     }
     return nullptr;
 }
@@ -66,7 +72,7 @@ Timeline::Timeline(Node& root, std::string_view fileName, Clips clips)
         for (const Tracks& tracks : clip.tracks) {
             Target& target = targets_[tracks.target];
             if (Node* node = root.findNode(tracks.target)) {
-                target = {node, {node->position(), node->scale(), node->rotation()}, node->position()};
+                target = {node, placeOf(*node), placeOf(*node)};
             }
         }
     }
@@ -144,10 +150,13 @@ void Timeline::show(const Clip* clip, float frame) {
     for (const Tracks& tracks : clip->tracks) {
         Target& target = targets_.find(tracks.target)->second;
         if (!target.node) continue;
-        // Wherever the game has put the node since is its new resting place.
-        if (target.node->position() != target.lastPosition) target.rest.position = target.node->position();
+        // However the game has placed the node since is how it now rests.
+        const Pose now = placeOf(*target.node);
+        if (now.position != target.shown.position) target.rest.position = now.position;
+        if (now.scale != target.shown.scale) target.rest.scale = now.scale;
+        if (now.rotation != target.shown.rotation) target.rest.rotation = now.rotation;
         applyPose(*target.node, tracks.poseAt(frame, target.rest), tracks);
-        target.lastPosition = target.node->position();
+        target.shown = placeOf(*target.node);
     }
 }
 

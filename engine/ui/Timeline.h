@@ -45,7 +45,7 @@ private:
     struct Target {
         WeakPtr<Node> node;
         Pose rest;
-        Vec2 lastPosition;
+        Pose shown;
     };
 
     struct Playback {

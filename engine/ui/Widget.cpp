@@ -13,13 +13,14 @@ void Widget::setTouchEnabled(bool enabled) {
         .began =
             [this](const Touch& touch) {
                 if (!canBeTouchedAt(touch.location)) return false;
+                boundsWhenPressed_ = worldBounds();
                 report(TouchPhase::Began, touch);
                 return true;
             },
         .moved = [this](const Touch& touch) { report(TouchPhase::Moved, touch); },
         .ended =
             [this](const Touch& touch) {
-                report(canBeTouchedAt(touch.location) ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
+                report(isStillUnder(touch) ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
             },
         .cancelled = [this](const Touch& touch) { report(TouchPhase::Cancelled, touch); },
         .wheel = [this](Vec2 location, float) { return stopsWheel() && canBeTouchedAt(location); },
@@ -31,9 +32,14 @@ bool Widget::canBeTouchedAt(Vec2 world) const {
     return isOpenToTouches(*this) && isHit(world);
 }
 
+// A handler may shrink the widget as it is pressed, and the finger that did it must not miss because of that.
+bool Widget::isStillUnder(const Touch& touch) const {
+    return isOpenToTouches(*this) && (isHit(touch.location) || boundsWhenPressed_.contains(touch.location));
+}
+
 void Widget::report(TouchPhase phase, const Touch& touch) {
     const bool isDown = phase == TouchPhase::Began || phase == TouchPhase::Moved;
-    setPressed(isDown && canBeTouchedAt(touch.location));
+    setPressed(isDown && isStillUnder(touch));
     onTouch(phase, touch);
     touchHandler_(*this, phase);
 }

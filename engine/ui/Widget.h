@@ -40,10 +40,12 @@ protected:
 
 private:
     bool canBeTouchedAt(Vec2 world) const;
+    bool isStillUnder(const Touch& touch) const;
     void setPressed(bool pressed);
     void report(TouchPhase phase, const Touch& touch);
 
     TouchHandler touchHandler_;
+    Rect boundsWhenPressed_;
     bool touchEnabled_ = false;
     bool enabled_ = true;
     bool bright_ = true;

@@ -62,7 +62,9 @@ TEST_F(DirectorTest, AFrameRunsItsPhasesInOrder) {
 TEST_F(DirectorTest, TheLastSceneAskedForReplacesTheOldAtTheStartOfTheNextFrame) {
     Node* old = add(make<Witness>(*this, "old"));
     old->run(call([&] {
-        director().replaceScene(sceneWith("first"));
+        Scene* first = sceneWith("first");
+        first->run(call([held = RefPtr(first)] {}));
+        director().replaceScene(first);
         director().replaceScene(sceneWith("second"));
     }));
     const WeakPtr<Scene> oldScene = &scene();

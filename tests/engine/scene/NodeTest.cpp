@@ -150,4 +150,20 @@ TEST_F(NodeTest, TurnsClockwiseAboutItsAnchorInsideItsParent) {
     EXPECT_FALSE(node->covers({370, 640}));
 }
 
+TEST_F(NodeTest, WhatIsLeavingDoesNotHearWhatItsNeighboursPostAsTheyExit) {
+    int heard = 0;
+    for (const bool withTheScene : {false, true}) {
+        Node* screen = add(Node::create());
+        Node* below = Node::create();
+        Scripted* shop = make<Scripted>();
+        screen->addChild(below);
+        screen->addChild(shop);
+        below->observe("closed", [&](int) { ++heard; });
+        shop->beforeExiting = [] { notifications().post("closed"); };
+        withTheScene ? director().replaceScene(Scene::create()) : screen->removeFromParent();
+        tick();
+    }
+    EXPECT_EQ(heard, 0);
+}
+
 }  // namespace

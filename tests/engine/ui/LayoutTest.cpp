@@ -72,6 +72,10 @@ TEST_F(LayoutTest, ActionsPlaySideBySideFromTheRestingPose) {
     wait(1);
     EXPECT_EQ(dialog.position(), Vec2(100, 100));
     EXPECT_FALSE(Timeline::of(*root).isPlaying("pulse"));
+
+    dialog.setScale(0.5f);
+    Timeline::of(*root).showFrame("pulse", 4);
+    EXPECT_EQ(dialog.scale(), Vec2(1));
 }
 
 TEST_F(LayoutTest, ActionsGoToTheNewestLiveInstance) {
@@ -80,7 +84,6 @@ TEST_F(LayoutTest, ActionsGoToTheNewestLiveInstance) {
     playLayoutAction("pause.json", "in", note("newer"));
     EXPECT_FALSE(Timeline::of(*older).isPlaying("in"));
     newer->removeFromParent();
-    tick();
     playLayoutAction("pause.json", "in", note("older"));
     wait(1);
     EXPECT_THAT(heard, ElementsAre("older"));

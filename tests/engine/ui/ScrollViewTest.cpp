@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/ui/ListView.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/Panel.h"
 #include "tests/support/Stage.h"
 
@@ -87,16 +88,23 @@ TEST_F(ScrollViewTest, ContentTakesNoTouchOutsideTheWindow) {
 }
 
 TEST_F(ScrollViewTest, TheWheelScrollsToTheEndAndNoFurtherUnlessADialogIsInTheWay) {
+    view->content().addChild(Menu::create());
     for (int notch = 0; notch < 20; ++notch) turnWheel({300, 300}, 1);
     wait(1);
     EXPECT_EQ(view->offset(), Vec2(0, -1600));
 
-    Panel* dialog = add(Panel::create());
+    Panel* dialog = Panel::create();
     dialog->setSize({720, 1280});
     dialog->setTouchEnabled(true);
-    turnWheel({300, 300}, -1);
-    wait(1);
-    EXPECT_EQ(view->offset(), Vec2(0, -1600));
+    Layer* blocker = Layer::create();
+    blocker->handleTouches(Swallow::Yes);
+    for (const RefPtr<Node>& cover : {RefPtr<Node>(dialog), RefPtr<Node>(blocker)}) {
+        add(cover.get());
+        turnWheel({300, 300}, -1);
+        wait(1);
+        EXPECT_EQ(view->offset(), Vec2(0, -1600));
+        cover->removeFromParent();
+    }
 }
 
 TEST_F(ScrollViewTest, AListStacksItsRowsFromTheTopAndScrollsUnlessItIsDisabled) {

@@ -129,4 +129,14 @@ TEST_F(WidgetsTest, ASliderFollowsTheFingerBeyondItsEndsAndCanBeHeldBack) {
     EXPECT_EQ(slider->percent(), 10);
 }
 
+TEST_F(WidgetsTest, AButtonThatShrinksFromUnderTheFingerStillGetsItsTap) {
+    Button* button = add(sized<Button>({100, 100}), {200, 200});
+    button->setTouchHandler([&](Widget& pressed, TouchPhase phase) {
+        pressed.setScale(0.8f);
+        if (phase == TouchPhase::Ended) activated.emplace_back("play");
+    });
+    drag({245, 200}, {246, 201});
+    EXPECT_THAT(activated, ElementsAre("play"));
+}
+
 }  // namespace
