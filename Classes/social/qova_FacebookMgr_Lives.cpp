@@ -1,5 +1,7 @@
 #include "Classes/social/qova_FacebookMgr.h"
 
+#include <algorithm>
+
 #include "Classes/app/Notes.h"
 #include "Classes/data/UserData.h"
 #include "Classes/social/qova_FacebookInterface.h"

@@ -1,6 +1,7 @@
 #include "engine/core/Geometry.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include <glm/common.hpp>

@@ -8,16 +8,25 @@
 
 namespace engine {
 
-// The callback does not keep `object` alive: give it only to what ends with that object.
 template <class Object, class Method>
-auto method(Object* object, Method function) {
-    return [object, function]<class... Args>(Args&&... args) {
+struct BoundMethod {
+    Object* object;
+    Method function;
+
+    template <class... Args>
+    auto operator()(Args&&... args) const {
         if constexpr (std::is_invocable_v<Method, Object*, Args...>) {
             return std::invoke(function, object, std::forward<Args>(args)...);
         } else {
             return std::invoke(function, object);
         }
-    };
+    }
+};
+
+// The callback does not keep `object` alive: give it only to what ends with that object.
+template <class Object, class Method>
+BoundMethod<Object, Method> method(Object* object, Method function) {
+    return {object, function};
 }
 
 }  // namespace engine
