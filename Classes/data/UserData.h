@@ -13,6 +13,8 @@
 class UserData {
 public:
     static UserData* sharedUserData();
+    // The next `sharedUserData` makes a new one.
+    static void destroyShared() { delete mUserData; }
     UserData(const UserData&) = delete;
     UserData& operator=(const UserData&) = delete;
     ~UserData();

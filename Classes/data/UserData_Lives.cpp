@@ -80,13 +80,18 @@ void UserData::SetLastUseLifeTime(std::int64_t seconds) {
 }
 
 void UserData::reduceLives(int count) {
-    SetUserLives(GetUserLives() - count);
+    const int lives = GetUserLives();
+    SetUserLives(lives - count);
     store().setBool(kPlayerWasTold, false);
 
     // The seconds of the running countdown stay; its minutes start again.
     const std::int64_t now = getCurrentTime();
-    const std::int64_t wait = GetLastUseLifeTime() + GetLifeRecoverTime() - now;
-    SetLastUseLifeTime(now - (kMinute - wait % kMinute));
+    const int period = GetLifeRecoverTime();
+    const std::int64_t wait = GetLastUseLifeTime() + period - now;
+    const std::int64_t headStart = kMinute - wait % kMinute;
+    // That can be more than a short period, and must not hand back at once a life that was not due.
+    const bool lifeWasDue = wait <= 0 && lives < GetMaxLives();
+    SetLastUseLifeTime(now - (lifeWasDue ? headStart : headStart % period));
 }
 
 void UserData::lifeBonusByStarCnt(int stars) {

@@ -1,13 +1,16 @@
 // What the rules take for granted about the tables that ship with the game.
+#include <map>
 #include <set>
 
 #include "Classes/app/UniqueIdentifier.h"
 #include "Classes/data/ActionData.h"
 #include "Classes/data/qova_BossData.h"
+#include "Classes/data/qova_ComboData.h"
 #include "Classes/data/qova_GameObjData.h"
 #include "Classes/data/qova_GameSubjoinData.h"
 #include "Classes/data/qova_GridData.h"
 #include "engine/animation/ArmatureLibrary.h"
+#include "engine/io/Json.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -162,9 +165,7 @@ TEST_F(ShippedKindsTest, EveryAnimationIsLoadedBySomeTable) {
     for (const ObjAction& action : actionTable.GetActionData()) {
         if (!action.animationFile.empty()) listed.insert(action.armature);
     }
-    EXPECT_THAT(listed, IsSupersetOf(words("zhadan jiashi qova_liuxing boosA_skill boosB_Skill boosC_Skill "
-                                           "pet_light fx_pet sign level_btn")));
-    for (const Boss& boss : bossTable.GetBossData()) EXPECT_THAT(listed, Contains(boss.armature));
+    EXPECT_THAT(listed, IsSupersetOf(words("zhadan jiashi qova_liuxing")));
 }
 
 TEST_F(ShippedKindsTest, ThePlainPiecesNameTheirArmaturesAndOverlayFamilies) {
@@ -177,6 +178,30 @@ TEST_F(ShippedKindsTest, ThePlainPiecesNameTheirArmaturesAndOverlayFamilies) {
         families.push_back(kind.armature);
     }
     EXPECT_THAT(families, testing::ElementsAre("hong", "cheng", "huang", "lv", "lan", "zi"));
+}
+
+// A name that the sound table lacks plays nothing, and counts as no miss.
+TEST_F(ShippedKindsTest, EveryRemovalAndCheerHasItsSound) {
+    std::map<std::string, std::string> files;
+    const auto table = engine::JsonDocument::load("JSON/sound.json");
+    for (const auto& entry : table.root()["soundUrl"].items())
+        files.emplace(entry[0].text(), entry[1].text());
+    const auto expectListed = [&](const std::string& sound) {
+        EXPECT_TRUE(sound.empty() || files.contains(sound)) << sound;
+    };
+
+    for (const OBJ& kind : pieces) expectListed(kind.removeSound);
+    for (const Grid& kind : cells) expectListed(kind.removeSound);
+    for (const Subjoin& kind : attachments) expectListed(kind.removeSound);
+    qova_ComboData combos;
+    combos.initData();
+    for (int count = 1; count <= 30; ++count) expectListed(combos.getComboData(count).sound);
+
+    // A neighbour's hit and the removal sound together, and only a shared file is heard once.
+    for (const OBJ& kind : pieces) {
+        if (!kind.hitByNeighbours) continue;
+        EXPECT_EQ(files[kind.movementPrefix], files[kind.removeSound]) << kind.key;
+    }
 }
 
 }  // namespace

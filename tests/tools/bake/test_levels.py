@@ -111,6 +111,7 @@ class LevelTest(BakeCase):
             (entry('piece = "I", special = "row"'), "cannot be a special"),
             (entry('action = "bomb"'), "cannot carry an action"),
             (entry('piece = "A", action = "bomb", special = "row"'), "set off its action"),
+            (entry('origin = "H", attachment = "T"'), "piece after piece for ever"),
             (entry('origin = "A"'), "does not come from marked cells"),
             (entry('attachment = "I", pair = 1'), "only a burrow"),
             (level(". _ .", cells=". M ."), "row 1, column 2: the cell is given as both E and M"),

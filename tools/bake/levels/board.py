@@ -75,6 +75,8 @@ def _check_cell(at: Position, tables: Tables) -> None:
         raise at.mistake("nothing can stand on a hole")
     if at.origin and not tables.pieces[at.origin].needs_marked_cells:
         raise at.mistake(f"the piece {at.origin} does not come from marked cells")
+    if at.origin and at.attachment and tables.attachments[at.attachment].collects:
+        raise at.mistake("a basket on a marked cell would take piece after piece for ever")
 
 
 def _check_burrows(positions: list[Position], tables: Tables) -> None:

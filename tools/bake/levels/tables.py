@@ -57,12 +57,14 @@ class CellKind:
 class AttachmentKind:
     end: str | None  # "entrance" or "exit", for a burrow
     pairs: int  # how many of them a level may have
+    collects: bool
 
     @staticmethod
     def read(row: Row) -> "AttachmentKind":
         if row["category"] != "4":
-            return AttachmentKind(None, 0)
-        return AttachmentKind("entrance" if row["detail"] == "1" else "exit", int(row["file_variants"]))
+            return AttachmentKind(None, 0, collects=row["category"] == "1")
+        end = "entrance" if row["detail"] == "1" else "exit"
+        return AttachmentKind(end, int(row["file_variants"]), collects=False)
 
 
 def _read(source: Source, name: str, read_row: Callable[[Row], Record]) -> dict[str, Record]:

@@ -1,0 +1,102 @@
+// The way the game is played: a piece is dragged onto its neighbour, and the swap stands if it makes a line
+// or joins two specials. In each frame in which the board is still, this takes the lines, lets the obstacles
+// have their turn, and makes sure that there is a move left.
+#pragma once
+
+#include "Classes/rules/qova_RemoveLogic.h"
+
+class qova_MoveMode : public qova_RemoveLogic {
+public:
+    static qova_MoveMode* create(qova_MapLayer* board);
+    bool Init(qova_MapLayer* board);
+
+    void update(float dt) override;
+    bool TouchBegan(const engine::Touch& touch) override;
+    void TouchMoved(const engine::Touch& touch) override;
+    void TouchEnded(const engine::Touch& touch) override;
+    // With `nudge`, a wall that is in the way shows itself.
+    bool checkSwapObj(qova_GameObj* first, qova_GameObj* second, bool nudge);
+
+    // Each appends the nearer side first, nearest first, then the piece, then the far side.
+    void getColChain(qova_GameObj* piece, Chain& run) const override;
+    void getRowChain(qova_GameObj* piece, Chain& run) const override;
+    // Starts the removal of every marked piece that is not held back.
+    void removeObj();
+
+    void CheckStalemate() override;
+    // True when there is a move, or the board is too busy to tell.
+    bool CheckGameStalemate() const;
+    void startTipsTimer() override;
+    void closeTipsTimer() override;
+
+    void InitCheckMujuRemove() override;
+    void checkColorObj() override;
+    void checkColorObjMove() override;
+    bool isMoveUnfinished() const override;
+    bool canBeRevived() const override;
+    void revive(int moves) override;
+
+private:
+    void takeStillTurn();
+    void noteRest();
+    void chooseForBird(qova_GameObj& piece);
+    void PetBirdStep2();
+    void swapObj();
+    void bump(qova_GameObj& piece, const qova_GameObj& obstacle);
+    void swapBack(qova_GameObj& first, qova_GameObj& second, float time);
+    void swapFailCallBack(engine::Node* piece);
+    void countMove();
+    static void glideHome(qova_GameObj& piece, float time);
+
+    void appendRun(qova_GameObj* piece, Place backwards, Chain& run) const;
+    // The vertical run through the piece, with the first horizontal line that crosses it.
+    void getColAndRowChain(qova_GameObj* piece, Chain& cross, qova_GameObj*& crossing) const;
+    Chain groupOf(const Chain& line) const;
+    void CheckAndRemoveChain();
+    // False when the rest of the board has to wait for a later frame.
+    bool takeLineThrough(qova_GameObj& piece);
+    void CreateSkill(const Chain& line);
+    void createCrossingSkill(qova_GameObj& crossing);
+    void createStraightSkill(const Chain& line);
+    void DisposeFunction(const qova_GameObj& piece, const Chain& group);
+    static void markRemove(qova_GameObj* piece, int index);
+    void releaseForgottenMarks();
+
+    bool swapSkill(qova_GameObj& first, qova_GameObj& second);
+    void swapSkillEnd(qova_GameObj& first, qova_GameObj& second);
+    void fireTwice(qova_GameObj& kept, qova_GameObj& spent);
+    void OOCallback(const engine::WeakPtr<qova_GameObj>& kept);
+
+    std::vector<qova_GameObj*> shuffleablePieces() const;
+    void UpStalemate();
+    void StalemateMove();
+    void dealAnew();
+    void StalemateMoveEnd();
+    std::optional<std::array<qova_GameObj*, 2>> plainPair() const;
+    void tipsTimer();
+    void autoTips();
+    void playTipsAnim(const std::array<qova_GameObj*, 3>& pieces);
+
+    void GameMove();
+    void retryGameMove();
+    // False when a countdown has run out.
+    bool upDeathclockNum();
+    bool topUp(const ColorObj& range);
+    void letEscape(qova_GameObj& climber);
+    void danceOver(qova_GameObj& climber);
+    void checkRandomMove();
+    void checkSubjoinMao();
+    qova_GameObj* mealOf(const qova_GameObj& collector) const;
+    void checkMujuRemove();
+    void checkSubjoin();
+
+    bool isInputAllowed = false;
+    // A finger is on a piece, so the swap pair outlives the line scan.
+    bool isTouching = false;
+    bool isMoveEndPending = false;
+    int waitingMoveEnds_ = 0;
+
+    // The pieces that have shrunk away to be dealt anew.
+    std::vector<engine::RefPtr<qova_GameObj>> reshufflePool;
+    bool hasGivenUp_ = false;
+};

@@ -1,0 +1,34 @@
+// A level drawn in a test, in the symbols of a level's source: see "Adding a level" in docs/resources.md. A
+// row without blanks has one letter to a cell. Unlike the bake, this refuses nothing.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Classes/data/qova_LevelData.h"
+
+namespace test {
+
+using Rows = std::vector<std::string>;
+
+struct Drawing {
+    // Here "?" is a plain piece, B to F, that lines up with no other "?" near it. That leaves A to the test.
+    Rows board;
+    Rows cells;
+    Rows attachments;
+
+    LevelMode mode = LevelMode::Moves;
+    int limit = 20;
+    TargetType targetType = TargetType::Score;
+    // As JSON: a score, or an object of keys and counts.
+    std::string target = "1000000";
+    StarScores stars{1000, 2000, 3000};
+    std::map<std::string, int> spawn{{"B", 100}, {"C", 100}, {"D", 100}, {"E", 100}, {"F", 100}};
+    std::map<std::string, std::pair<int, int>> ranges;
+    std::map<std::string, int> actions;
+
+    std::string toJson() const;
+};
+
+}  // namespace test
