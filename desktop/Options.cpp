@@ -24,6 +24,16 @@ std::optional<int> parseSide(std::string_view text) {
     return isNumber && side >= kShortestSide && side <= kLongestSide ? std::optional(side) : std::nullopt;
 }
 
+fs::path defaultSaveFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return fs::path(data) / "pelliwick";
+    if (const char* home = std::getenv("HOME"); home && home[0])
+        return fs::path(home) / ".local/share/pelliwick";
+    throw CLI::ValidationError("--save", "needed, because there is no home folder to keep the save in");
+}
+
+}  // namespace
+
 engine::Size parseWindowSize(std::string_view text) {
     const auto cross = text.find('x');
     const auto width = parseSide(text.substr(0, cross));
@@ -34,21 +44,13 @@ engine::Size parseWindowSize(std::string_view text) {
                                 kLongestSide));
 }
 
-fs::path defaultSaveFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
-        return fs::path(data) / "pelliwick";
-    if (const char* home = std::getenv("HOME"); home && home[0])
-        return fs::path(home) / ".local/share/pelliwick";
-    throw CLI::ValidationError("--save", "needed, because there is no home folder to keep the save in");
-}
-
-// The same in the build tree and in an installed copy.
-fs::path shippedResources() {
+std::vector<fs::path> resourceFolders(const std::string& ownFolder) {
+    // The same in the build tree and in an installed copy.
     std::error_code error;
-    return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "share/pelliwick";
+    const fs::path shipped =
+        fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "share/pelliwick";
+    return ownFolder.empty() ? std::vector{shipped} : std::vector{fs::path(ownFolder), shipped};
 }
-
-}  // namespace
 
 std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     Options options;
@@ -83,8 +85,7 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
         exitCode = kUsageError;
         return std::nullopt;
     }
-    if (!resources.empty()) options.runtime.resourceFolders.emplace_back(resources);
-    options.runtime.resourceFolders.push_back(shippedResources());
+    options.runtime.resourceFolders = resourceFolders(resources);
     return options;
 }
 

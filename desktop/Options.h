@@ -18,4 +18,9 @@ struct Options {
 // has then been printed.
 std::optional<Options> parseOptions(int argc, char** argv, int& exitCode);
 
+// From "720x1280". Throws the command line's error for anything else.
+engine::Size parseWindowSize(std::string_view text);
+// The game's own, after `ownFolder` unless that is empty.
+std::vector<std::filesystem::path> resourceFolders(const std::string& ownFolder);
+
 }  // namespace desktop

@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "Classes/app/AppDelegate.h"
 #include "desktop/DesktopActivity.h"
 #include "desktop/Options.h"
-#include "desktop/SampleScreen.h"
 #include "desktop/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundDevice.h"
@@ -44,7 +44,7 @@ bool play(desktop::Options options, std::string& problem) {
     if (!renderer) return false;
     const auto soundDevice = openSoundDevice();
     desktop::DesktopActivity activity;
-    desktop::SampleScreen application;
+    AppDelegate application;
 
     // Last, so that the scene exits while everything that it may call is still there.
     options.runtime.frameSize = window->frameSize();

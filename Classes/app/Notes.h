@@ -6,6 +6,9 @@ namespace note {
 
 inline constexpr const char* kGoldModify = "notify_gold_modify";
 inline constexpr const char* kLifeModify = "notify_life_modify";
+inline constexpr const char* kOpenShop = "notify_open_shop";
+inline constexpr const char* kShopOpened = "notify_shop_opened";
+inline constexpr const char* kShopClosed = "notify_shop_closed";
 // With 1 while today's sign-in is still open.
 inline constexpr const char* kEverySign = "every_sign";
 
@@ -14,6 +17,30 @@ inline constexpr const char* kPurchaseSucc = "notify_purchase_succ";
 inline constexpr const char* kNewbieOk = "newbie_ok";
 inline constexpr const char* kCloseSalesPromotion = "close_salespromotion_layout";
 inline constexpr const char* kSalesPromotionSucc = "sales_promotion_suc";
+
+inline constexpr const char* kRemoveFinger = "remove_finger_if_exists";
+// A piece has been chosen for the bird.
+inline constexpr const char* kPetBirdStep2 = "pet_bird_step2";
+
+inline constexpr const char* kOpenLifeLayout = "notify_open_life_layout";
+inline constexpr const char* kLifeLayoutOpened = "notify_life_layout_opened";
+inline constexpr const char* kLifeLayoutClosed = "notify_life_layout_closed";
+inline constexpr const char* kLifeIsFull = "life_is_full";
+// Each second on the map, unless lives are unlimited.
+inline constexpr const char* kAdjustScrollView = "adjust_scroll_view";
+inline constexpr const char* kPetOpened = "notify_pet_opened";
+inline constexpr const char* kPetClosed = "notify_pet_closed";
+inline constexpr const char* kShowSceneDialog = "show_scene_dialog";
+inline constexpr const char* kEndSceneDialog = "end_scene_dialog";
+
+// Between the map and its level buttons. The first two carry a level.
+inline constexpr const char* kPlay = "notify_play";
+inline constexpr const char* kChangeMapZorder = "change_map_zorder";
+inline constexpr const char* kStarRateBegin = "star_rate_begin";
+inline constexpr const char* kStarRateEnd = "star_rate_end";
+inline constexpr const char* kStarUnlockEnd = "star_unlock_end";
+inline constexpr const char* kUnlockLevelAnim = "unlcok_level_anim";
+inline constexpr const char* kEndTransform = "end_transform";
 
 inline constexpr const char* kFacebookLogin = "notify_facebook_login";
 inline constexpr const char* kFacebookLogout = "notify_facebook_logout";

@@ -7,4 +7,10 @@ namespace key {
 inline constexpr const char* kToday = "TODAY";
 inline constexpr const char* kVideosToday = "NUMBER";
 
+// Plain flags of the tutorial that leads from the pet screen to a level. The first is false while its Play
+// button is still to be pressed.
+inline constexpr const char* kPlayTutorial = "PLAY_TUTORIAL";
+inline constexpr const char* kPetTutorial = "PET_TUTORIAL";
+inline constexpr const char* kPetTutorialLastStep = "pet_tutorial_last_step";
+
 }  // namespace key

@@ -69,6 +69,16 @@ void qova_SoundController::effectSound(std::string_view name) {
     lastPlayed_.insert_or_assign(std::string(file), millisecondNow());
 }
 
+void qova_SoundController::risingSound(std::string_view name, int step) {
+    std::string highest(name);
+    for (int rung = 2; rung <= step; ++rung) {
+        std::string next = fmt::format("{}_{}", name, rung);
+        if (fileOf(next).empty()) break;
+        highest = std::move(next);
+    }
+    effectSound(highest);
+}
+
 void qova_SoundController::backgroundSound(int number, bool /*loop*/) {
     const bool musicOn = UserData::sharedUserData()->GetIsMusicOn();
     if (number == std::exchange(m_bgmId, number)) {

@@ -27,6 +27,9 @@ public:
 
     // A file is not started again within about a tenth of a second, however many pieces ask for it.
     void effectSound(std::string_view name);
+    // For a sound that climbs with a cascade: the highest of "name_2" to "name_<step>" that the table has, or
+    // else the sound itself.
+    void risingSound(std::string_view name, int step);
     // Music always loops. The number that is already selected only resumes.
     void backgroundSound(int number, bool loop = true);
     // Resumes or pauses the music.

@@ -13,7 +13,7 @@ from pathlib import Path
 from PIL import ImageGrab
 
 PROGRAM = os.environ["PELLIWICK"]
-POP_BUTTON = (244, 868)  # in design points from the top left
+PLAY_BUTTON = (250, 1095)  # the title's, in design points from the top left
 PATIENCE = 30  # seconds; only a failure waits that long
 
 
@@ -90,21 +90,9 @@ class Window(ProgramTest):
             self.assertLess(time.monotonic(), deadline, self.log.read_text())
             time.sleep(0.1)
 
-    def test_keeps_its_shape_follows_the_mouse_and_closes_with_escape(self) -> None:
+    def test_keeps_its_shape_and_closes_with_escape_on_the_title(self) -> None:
         self.assertIn("513x912", self.xdotool("getwindowgeometry", self.window))
-
-        # Half the design size, with a bar of 320 pixels on either side.
-        self.xdotool("windowmove", self.window, 0, 0, "windowsize", "--sync", self.window, 1000, 640)
-        x, y = 320 + POP_BUTTON[0] // 2, POP_BUTTON[1] // 2
-
-        def shows_green_button_between_bars() -> bool:
-            screen = ImageGrab.grab(xdisplay=self.display)
-            red, green, blue = screen.getpixel((x - 42, y))
-            return green > max(red, blue) + 40 and screen.getpixel((5, 5)) == screen.getpixel((315, 635))
-
-        self.wait_until(shows_green_button_between_bars)
-        self.xdotool("mousemove", x, y, "click", 1)
-        self.wait_until(lambda: "pressed btn_pop" in self.log.read_text())
+        self.wait_for_play_button_at_half_size()
 
         self.assert_stops_with_one_line(self.run_program(DISPLAY=self.display), "already")
 
@@ -112,3 +100,23 @@ class Window(ProgramTest):
         self.assertEqual(self.game.wait(PATIENCE), 0)
         self.assertNotRegex(self.log.read_text(), "warning|error")
         self.assertTrue((self.folder / "pelliwick/save.db").exists())
+
+    def test_follows_the_mouse_into_the_first_level(self) -> None:
+        x, y = self.wait_for_play_button_at_half_size()
+        self.xdotool("mousemove", x, y, "click", 1)
+        # A new player goes straight into the first level.
+        self.wait_until(lambda: "startLevel(1)" in self.log.read_text())
+        self.assertNotRegex(self.log.read_text(), "warning|error")
+
+    def wait_for_play_button_at_half_size(self) -> tuple[int, int]:
+        # Half the design size, with a bar of 320 pixels on either side.
+        self.xdotool("windowmove", self.window, 0, 0, "windowsize", "--sync", self.window, 1000, 640)
+        x, y = 320 + PLAY_BUTTON[0] // 2, PLAY_BUTTON[1] // 2
+
+        def shows_green_button_between_bars() -> bool:
+            screen = ImageGrab.grab(xdisplay=self.display)
+            red, green, blue = screen.getpixel((x, y))
+            return green > max(red, blue) + 40 and screen.getpixel((5, 5)) == screen.getpixel((315, 635))
+
+        self.wait_until(shows_green_button_between_bars)
+        return x, y

@@ -5,23 +5,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Director.h"
 #include "engine/core/Runtime.h"
 #include "tests/support/TempFolder.h"
+#include "tools/playtest/Hand.h"
 
 namespace test {
 
-inline constexpr float kFrame = 1.0f / 60;
+using playtest::kFrame;
 
 struct RigOptions {
     // Must outlive the rig. Without one the save is fresh.
     const TempFolder* saveFolder = nullptr;
-    engine::LocalTime clockStart{.year = 2025, .month = 3, .day = 14, .hour = 12};
+    engine::LocalTime clockStart = playtest::kFirstDay;
 };
 
 // All that a Stage offers, for a test that starts the engine itself: see ChildProcess.h.
-class Rig {
+class Rig : public playtest::Hand {
     std::optional<TempFolder> freshSave_;
 
 public:
@@ -37,32 +36,13 @@ public:
         return node;
     }
 
-    void tick(int frames = 1, float dt = kFrame);
-    void wait(float seconds);
-
-    // Each takes one frame.
-    void press(engine::Vec2 point);
-    void moveFinger(engine::Vec2 point);
-    void lift();
-    void pressKey(engine::Key key);
-    // Press and lift; the drag moves in equal steps in between.
-    void tap(engine::Vec2 point);
-    void tap(const engine::Node& node) { tap(node.worldBounds().centre()); }
-    void drag(engine::Vec2 from, engine::Vec2 to, int frames = 6);
-
     // The misses so far, each as "kind name", which then no longer fail the test.
     std::vector<std::string> claimMisses();
 
     // Searched before the baked resources.
     TempFolder resources;
     const TempFolder& saveFolder;
-    engine::VirtualClock clock;
     std::unique_ptr<engine::Runtime> runtime;
-
-private:
-    void touch(engine::TouchPhase phase, engine::Vec2 point);
-
-    engine::Vec2 finger_;
 };
 
 class Stage : public ::testing::Test, public Rig {

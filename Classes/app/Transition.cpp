@@ -1,0 +1,61 @@
+#include "Classes/app/Transition.h"
+
+#include "engine/core/Director.h"
+#include "engine/scene/Art.h"
+
+using namespace engine;
+
+namespace transition {
+namespace {
+
+constexpr int kClosingZ = 300;
+constexpr int kOpeningZ = 500;
+constexpr const char* kOpening = "qova_transform_out";
+
+Armature* makeCover() {
+    armatures().load("UI/MainUI/qova_transform/qova_transform.ExportJson");
+    Armature* leaves = Armature::create("qova_transform");
+    leaves->setPosition(director().visibleSize().centre());
+    return leaves;
+}
+
+}  // namespace
+
+void close(Node& host, Handler<> onCovered) {
+    // A finger that is already on a button would get past the cover.
+    director().input().reset();
+    Armature* leaves = makeCover();
+    host.addChild(leaves, kClosingZ);
+    leaves->listenToTouches({.began = [](const Touch&) { return true; }, .swallows = true});
+    leaves->play("qova_transform_in");
+
+    const auto covered = [leaves, onCovered](auto&&...) {
+        leaves->setFrameHandler(nullptr);
+        leaves->setMovementHandler(nullptr);
+        onCovered();
+    };
+    leaves->setFrameHandler(covered);
+    // A cover that lacks its event must not leave the player stranded.
+    leaves->setMovementHandler(covered);
+}
+
+void cover(Node& host) {
+    Armature* leaves = makeCover();
+    host.addChild(leaves, kOpeningZ, kOpeningTag);
+    leaves->play(kOpening);
+    leaves->pauseAt(0);
+}
+
+void open(Node& host, Handler<> onOpen) {
+    if (!host.findChild(kOpeningTag)) cover(host);
+    auto* leaves = host.findChild<Armature>(kOpeningTag);
+    leaves->play(kOpening);
+    leaves->setMovementHandler([leaves, onOpen](auto&&...) {
+        leaves->removeFromParent();
+        // The old screen is long gone, and the new one holds all that it needs.
+        forgetUnusedArt();
+        onOpen();
+    });
+}
+
+}  // namespace transition

@@ -1,0 +1,181 @@
+#include "Classes/menus/qova_LevelScene.h"
+
+#include "Classes/app/Notes.h"
+#include "Classes/app/Sound.h"
+#include "Classes/app/Transition.h"
+#include "Classes/app/qova_TouchSwallowLayer.h"
+#include "Classes/data/UserData.h"
+#include "Classes/data/qova_ConfigData.h"
+#include "Classes/data/qova_LevelMapData.h"
+#include "Classes/menus/qova_MainScene.h"
+#include "Classes/tutorial/qova_PlayLayer.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kBlocker = "Nothing";
+constexpr const char* kTouchLayer = "TouchFalse";
+constexpr int kTopmostZ = 999999;
+constexpr int kTouchLayerZ = 99999;
+constexpr int kOpeningTouchLayerTag = 900001;
+// What the sales pop-up sends with note::kOpenShop, where it wants no gold shop.
+constexpr int kNoShop = -1;
+
+UserData& user() {
+    return *UserData::sharedUserData();
+}
+
+Scene* sceneWith(Node* map) {
+    Scene* scene = Scene::create();
+    scene->addChild(map);
+    return scene;
+}
+
+}  // namespace
+
+Scene* qova_LevelScene::scene(int /*level*/, bool, bool) {
+    return sceneWith(create());
+}
+
+Scene* qova_LevelScene::autoSelectScene() {
+    qova_LevelScene* map = create();
+    map->setIsAutoSelectLevel(true);
+    return sceneWith(map);
+}
+
+qova_LevelScene* qova_LevelScene::GetInstance() {
+    return current_ ? current_.get() : create();
+}
+
+bool qova_LevelScene::init() {
+    current_ = this;
+    return true;
+}
+
+void qova_LevelScene::onEnter() {
+    Layer::onEnter();
+    blockInput();
+    observeNotes();
+}
+
+void qova_LevelScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    qova_LevelMapData::ShareLevelMapData()->initData();
+    InitBG();
+    InitTop();
+    transformOut();
+}
+
+void qova_LevelScene::onExit() {
+    logDebug("LevelScene OnExit");
+    notifications().stopObserving(*this);
+    notifications().post(note::kEndTransform);
+    Layer::onExit();
+}
+
+void qova_LevelScene::blockInput() {
+    Layer* blocker = Layer::create();
+    blocker->handleTouches(Swallow::Yes);
+    addChild(blocker, kTopmostZ, kBlocker);
+    addChild(qova_TouchSwallowLayer::create(), kTouchLayerZ, kTouchLayer);
+}
+
+void qova_LevelScene::observeNotes() {
+    observe(note::kAdjustScrollView, &qova_LevelScene::UpScrollViewMsg);
+    observe(note::kGoldModify, &qova_LevelScene::goldModify);
+    observe(note::kLifeModify, &qova_LevelScene::lifeModify);
+    observe(note::kOpenShop, [this](int sender) {
+        if (sender != kNoShop) onAddGold(nullptr);
+    });
+    observe(note::kOpenLifeLayout, [this](int) { onAddLives(nullptr); });
+    observe(note::kPlay, &qova_LevelScene::doPlayGame);
+    observe(note::kStarRateEnd, &qova_LevelScene::starRateEnd);
+    observe(note::kStarUnlockEnd, &qova_LevelScene::levelUnlockEnd);
+    observe(note::kChangeMapZorder, &qova_LevelScene::changeMapZorder);
+}
+
+// Every locked button asks for this while it is made, so it runs before the top bar is there.
+void qova_LevelScene::unlockNewLevelCallback() {
+    if (std::exchange(entryChainDone_, true)) return;
+    busy_ = false;
+    openPlayLayout();
+}
+
+void qova_LevelScene::openPlayLayout() {
+    if (autoSelects_) doPlayGame(user().GetSelectLevel());
+    removeChild(kBlocker);
+    removeChild(kTouchLayer);
+    setTouchEnabled(true);
+    setKeysEnabled(true);
+}
+
+void qova_LevelScene::unlockNewLevelAnim() {
+    const int unlocked = user().GetUnlockLevel();
+    if (unlocked == 1 || unlocked == qova_ConfigData::SharedConfigData()->maxLevel())
+        unlockNewLevelCallback();
+    notifications().post(note::kUnlockLevelAnim);
+}
+
+void qova_LevelScene::doPlayGame(int level) {
+    if (leaving_ || qova_PlayLayer::isOnScreen()) return;
+    swishSoon();
+    qova_PlayLayer::open(*this, level);
+}
+
+void qova_LevelScene::onPlay(int level) {
+    if (clickGuard_ != 0 || busy_ || leaving_ || qova_PlayLayer::isOnScreen()) return;
+    playSound("btnClick2");
+    user().SetSelectLevel(level);
+    doPlayGame(level);
+}
+
+void qova_LevelScene::sound_In() {
+    playSound("swipe_in_out");
+}
+
+void qova_LevelScene::swishSoon() {
+    run(sequence(delay(kSwishDelay), call([this] { sound_In(); })));
+}
+
+void qova_LevelScene::transformOut() {
+    transition::open(*this, {this, &qova_LevelScene::transformOutCallback});
+    addChild(qova_TouchSwallowLayer::create(), kTopmostZ, kOpeningTouchLayerTag);
+}
+
+void qova_LevelScene::transformOutCallback() {
+    qova_SoundController::shareSoundController()->backgroundSound(music::kMap);
+    busy_ = user().getAnimUnlockLevel() >= user().GetUnlockLevel();
+    notifications().post(note::kStarRateBegin);
+}
+
+void qova_LevelScene::onFrameEvent(Armature&, const std::string& event) {
+    if (event == "out_end") transformOutCallback();
+}
+
+void qova_LevelScene::onAnimationEvent(Armature& armature, MovementEvent, const std::string& /*movement*/) {
+    armature.removeFromParent();
+}
+
+void qova_LevelScene::onKeyReleased(Key key) {
+    // A level's dialog that is hidden does not count as open, but still takes the key.
+    if (key == Key::Back && user().openDialogStack.empty() && !qova_PlayLayer::isOnScreen()) onBack();
+}
+
+void qova_LevelScene::onBack() {
+    if (clickGuard_ != 0 || std::exchange(leaving_, true)) return;
+    playSound("btnClick");
+    addChild(qova_TouchSwallowLayer::create(), kTouchLayerZ);
+    transfromToMainScene();
+}
+
+void qova_LevelScene::transfromToMainScene() {
+    transition::close(*this, {this, &qova_LevelScene::toMainSceneCallBack});
+}
+
+void qova_LevelScene::toMainSceneCallBack() {
+    director().replaceScene(qova_MainScene::scene());
+}

@@ -1,0 +1,107 @@
+// The level map: a scrolling grid of level buttons under the bar of lives and gold. It also runs the life
+// clock. Every visit builds a new one.
+#pragma once
+
+#include "Classes/app/Property.h"
+#include "engine/animation/Armature.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+
+class qova_LevelScene : public engine::Layer {
+public:
+    // The arguments have no effect.
+    static engine::Scene* scene(int level, bool, bool);
+    // With a map that opens the selected level's dialog by itself.
+    static engine::Scene* autoSelectScene();
+    static qova_LevelScene* create() { return engine::makeAndInit<qova_LevelScene>(); }
+    // The newest map. When there is none, one that nobody sees and that lasts for this frame.
+    static qova_LevelScene* GetInstance();
+    bool init();
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void onKeyReleased(engine::Key key) override;
+
+    void setIsAutoSelectLevel(bool selects) { autoSelects_ = selects; }
+    // These open a level's dialog on the map. The second also clicks and selects the level, as a button
+    // would.
+    void doPlayGame(int level);
+    void onPlay(int level);
+    void onBack();
+
+    // Handlers for armatures that are put on the map.
+    void onAnimationEvent(engine::Armature& armature, engine::MovementEvent, const std::string& movement);
+    void onFrameEvent(engine::Armature&, const std::string& event);
+
+    void goldModify();
+    void lifeModify();
+    void showUnlimitedLives();
+    void setbuyLifeEnable();
+    // The button is null when a notification asks.
+    void onAddLives(engine::Node* button);
+    void onAddGold(engine::Node* button);
+
+    // While it is above 0 the map's buttons do nothing.
+    PROPERTY(int, getClickGuard, setClickGuard, clickGuard_) = 0;
+    // Holds the pictures of a map that is laid out in pages. The grid has none.
+    PROPERTY(engine::WeakPtr<engine::Node>, getPageBackground, setPageBackground, pageBackground_);
+
+    void blockInput();
+    void observeNotes();
+    void UpScrollViewMsg() {}
+    void sound_In();
+    void swishSoon();
+
+    void unlockNewLevelCallback();
+    void openPlayLayout();
+    void unlockNewLevelAnim();
+    void levelUnlockEnd() { unlockNewLevelCallback(); }
+    void starRateEnd() { unlockNewLevelAnim(); }
+
+    void transformOut();
+    void transformOutCallback();
+    void transfromToMainScene();
+    void toMainSceneCallBack();
+
+    // qova_LevelScene_Grid.cpp
+    void InitBG();
+    void changeMapZorder(int level);
+
+    // qova_LevelScene_TopBar.cpp
+    void InitTop();
+    engine::MenuItem* makeLifePanel();
+    engine::MenuItem* makeGoldPanel();
+    // Sounds the tap. False when it is to be ignored.
+    bool answerShopTap(engine::Node* button);
+    void VideoFree();
+
+    // qova_LevelScene_Lives.cpp
+    void InitTopData();
+    void startLifeRecoveryTimer();
+    void lifeRecoverTimer();
+    void showUnlimitedTimeLeft();
+    void endUnlimitedLives();
+    void countDownToNextLife();
+    void showFullBar();
+
+    static constexpr float kTimerScale = 0.6f;
+    static inline engine::WeakPtr<qova_LevelScene> current_;
+
+    bool autoSelects_ = false;
+    bool entryChainDone_ = false;
+    bool busy_ = false;
+    bool leaving_ = false;
+
+    engine::RefPtr<engine::ScrollView> scrollView_;
+    // Null until the map has entered.
+    engine::RefPtr<engine::Label> livesLabel_;
+    engine::RefPtr<engine::Slider> lifeBar_;
+    engine::RefPtr<engine::Label> timerLabel_;
+    engine::RefPtr<engine::Label> goldLabel_;
+    engine::RefPtr<engine::MenuItem> addLivesButton_;
+    engine::RefPtr<engine::MenuItem> freeCoinsButton_;
+};

@@ -1,0 +1,114 @@
+// The map's background, its grid of level buttons and the greenery that frames them.
+#include "Classes/menus/qova_LevelScene.h"
+
+#include "Classes/app/StringUtil.h"
+#include "Classes/data/UserData.h"
+#include "Classes/data/qova_ConfigData.h"
+#include "Classes/data/qova_LevelMapData.h"
+#include "Classes/menus/qova_LevelSprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kRowPitch = 220;
+constexpr float kWindowBottom = 200;
+constexpr float kWindowHeight = 880;
+constexpr int kLevelsWhenUnset = 99;
+constexpr int kFrameZ = 1;
+constexpr int kPageTagOffset = 50;
+
+constexpr Colour kShade{6, 24, 34};
+constexpr int kShadeOpacity = 96;
+// From the bottom of a row to the planks that its lanterns stand on.
+constexpr float kRailHeight = 56;
+
+int levelCount() {
+    const std::string setting = qova_ConfigData::SharedConfigData()->getValueByKey("max_level", "");
+    return setting.empty() ? kLevelsWhenUnset : toInt(setting);
+}
+
+Sprite* makeBackground(Size screen) {
+    Sprite* village = Sprite::create("UI/MapUI/game_bg.png");
+    village->setPosition(screen.centre());
+    village->setScale(std::max(screen.width / village->size().width, screen.height / village->size().height));
+    return village;
+}
+
+// Keeps the village's own lights from competing with the buttons.
+Node* makeShade(float width) {
+    ColourLayer* shade = ColourLayer::create(kShade, kShadeOpacity);
+    shade->setSize({width, kWindowHeight});
+    shade->setPosition({0, kWindowBottom});
+    return shade;
+}
+
+void addRails(Node& grid, int rows) {
+    for (int row = 0; row < rows; ++row) {
+        Sprite* rail = Sprite::create("UI/LevelUI/rail.png");
+        rail->setSize({std::max(rail->size().width, grid.size().width), rail->size().height});
+        rail->setFlippedX(row % 2 == 1);
+        rail->setPosition({grid.size().width / 2, row * kRowPitch + kRailHeight});
+        grid.addChild(rail);
+    }
+}
+
+Node* makeGrid(float width, int levels, int unlocked) {
+    Node* grid = Node::create();
+    grid->setSize({width, static_cast<float>(kRowPitch * levels / kColumns)});
+    addRails(*grid, (levels + kColumns - 1) / kColumns);
+    for (int level = 1; level <= levels; ++level) {
+        qova_LevelSprite* button = qova_LevelSprite::create(level, level <= unlocked);
+        const float buttonWidth = button->size().width;
+        const float gap = (width - kColumns * buttonWidth) / (kColumns + 1);
+        const int column = (level - 1) % kColumns;
+        const int rowFromBottom = (levels - level) / kColumns;
+        button->setPosition(
+            {gap + column * (gap + buttonWidth) + buttonWidth / 2, (rowFromBottom + 0.5f) * kRowPitch});
+        grid->addChild(button);
+    }
+    return grid;
+}
+
+// Shows the newest level, or the selected one when that lies well before it.
+Vec2 firstOffset(int levels, int unlocked, int selected) {
+    const int focus = selected != 0 && unlocked - selected > 2 ? selected + 2 : unlocked;
+    const bool isNearEnd = (levels - focus + 1) / kColumns < 3;
+    if (isNearEnd) return {};
+    const int rowsBelow = focus <= 2 ? 3 : focus <= 5 ? 2 : 1;
+    return {0, kRowPitch * (rowsBelow - (levels - focus - 1) / kColumns)};
+}
+
+}  // namespace
+
+void qova_LevelScene::InitBG() {
+    const UserData& user = *UserData::sharedUserData();
+    const int levels = levelCount();
+    addChild(makeBackground(size()));
+    addChild(makeShade(size().width));
+
+    scrollView_ = ScrollView::create();
+    scrollView_->setContent(makeGrid(size().width, levels, user.GetUnlockLevel()));
+    scrollView_->setSize({size().width, kWindowHeight});
+    scrollView_->setPosition({0, kWindowBottom});
+    scrollView_->setOffset(firstOffset(levels, user.GetUnlockLevel(), user.GetSelectLevel()));
+    addChild(scrollView_, 0, "levels");
+    addChild(loadLayout("UI/LevelUI/map_frame.json"), kFrameZ);
+
+    // With every level unlocked, no button has asked for it.
+    unlockNewLevelCallback();
+}
+
+void qova_LevelScene::changeMapZorder(int level) {
+    if (!pageBackground_) return;
+    const int page = qova_LevelMapData::ShareLevelMapData()->GetUserLevelDataByID(level).page;
+    Node* own = pageBackground_->findChild(page + kPageTagOffset);
+    Node* before = pageBackground_->findChild(page - 1 + kPageTagOffset);
+    if (!own || !before) return;
+    const int ownZ = own->z();
+    own->setZ(before->z());
+    before->setZ(ownZ);
+}

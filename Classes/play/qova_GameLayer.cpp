@@ -1,0 +1,174 @@
+#include "Classes/play/qova_GameLayer.h"
+
+#include "Classes/app/Notes.h"
+#include "Classes/app/Sound.h"
+#include "Classes/data/UserData.h"
+#include "Classes/data/qova_ComboData.h"
+#include "Classes/data/qova_ConfigData.h"
+#include "Classes/data/qova_LayoutData.h"
+#include "Classes/economy/qova_PromotionData.h"
+#include "Classes/play/qova_GameScene.h"
+#include "Classes/rules/qova_RemoveLogic.h"
+#include "Classes/social/qova_FacebookMgr.h"
+#include "analytics/MobClickCpp.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/ui/Timeline.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidgetTreeTag = 10004;
+constexpr int kComboZ = 600;
+constexpr int kCoinsZ = 1000;
+// The slots stand this far above the bar's own panel.
+constexpr float kBottomBarOverhang = 55;
+
+int configured(std::string_view key) {
+    return qova_ConfigData::SharedConfigData()->getIntValByKey(key, "0");
+}
+
+}  // namespace
+
+bool qova_GameLayer::init(int number) {
+    level = number;
+    levelType = qova_LevelData::getInstance()->GetLevelTpye();
+    UserData& user = *UserData::sharedUserData();
+    user.setPlaySkill(false);
+    user.setisGameFinished(false);
+    user.setIsTargetCompleted(false);
+    user.setIsEffectSoundOn(true);
+    flyOffY = static_cast<float>(configured("flyOffY"));
+    flyRight = static_cast<float>(configured("flyRight"));
+    flyLeft = static_cast<float>(configured("flyLeft"));
+    umeng::MobClickCpp::startLevel(std::to_string(level));
+    qova_FacebookMgr::GetInstance()->getRankByFriend(level);
+
+    layout_ = loadLayout(qova_LayoutData::SharedLayoutData()->getLayoutUrlByName("GAME_LAYOUT"));
+    uiRoot = layout_ ? layout_->findChild(kWidgetTreeTag) : nullptr;
+    if (!uiRoot) return false;
+    addChild(layout_, 0, 1);
+    bindEvents();
+
+    comboArmature = Armature::create("qova_combo");
+    comboArmature->setVisible(false);
+    addChild(comboArmature, kComboZ);
+    InitBottom();
+    InitTOP();
+    qova_PromotionData::SharedPromotionData()->Setggxs(configured("ggxs"));
+    return true;
+}
+
+void qova_GameLayer::InitBottom() {
+    UserData::sharedUserData()->setbottomHeight(find("Panel_prop_1").size().height + kBottomBarOverhang);
+}
+
+void qova_GameLayer::InitTOP() {
+    UserData& user = *UserData::sharedUserData();
+    user.settopHeight(find("game_strip").size().height);
+    find<Text>("game_level_label").setText(std::to_string(level));
+    find("game_move").setVisible(levelType.mode == LevelMode::Moves);
+    find("game_time").setVisible(isTimed());
+
+    counterLabel = &find<Text>("game_counter_label");
+    // It turns clear for the last few moves, and what plays on it must still be seen.
+    counterLabel->setTintsChildren(false);
+    warningLabel_ = &find<Text>("colddown_label");
+    scoreLabel = &find<Text>("game_score_label");
+    setScoreLabel(0);
+    addScoreRing();
+
+    if (levelType.mode == LevelMode::Moves) {
+        shownMoves = movesLeft = levelType.limit + user.getAddMoves();
+    } else if (isTimed()) {
+        timeLeft = levelType.limit;
+        schedule(&qova_GameLayer::upTime, 1);
+    } else {
+        return;
+    }
+    setCounterLabel(allowanceLeft());
+    user.SetLevelMode(static_cast<int>(levelType.mode));
+}
+
+void qova_GameLayer::addScoreRing() {
+    Node& dial = find("Panel_game_score_slider");
+    Node& hub = find("game_score_slider");
+    hub.setVisible(false);
+
+    Sprite* track = Sprite::create("UI/Export/json/res/game_score_p1.png");
+    track->setPosition(hub.position());
+    dial.addChild(track, 2);
+    scoreRing = ProgressRing::create("UI/Export/json/res/game_score_p3.png");
+    scoreRing->setPosition(hub.position());
+    scoreRing->setRotation(-90);
+    dial.addChild(scoreRing, 5);
+
+    for (std::size_t i = 0; i < starMarks_.size(); ++i) {
+        starMarks_[i] = &find<CheckBox>(fmt::format("game_score_star_{}", i + 1));
+        starMarks_[i]->setSelected(false);
+    }
+}
+
+void qova_GameLayer::SetMapLayer(qova_MapLayer* board) {
+    mapLayer = board;
+    InitTarget();
+    watchForEnd();
+}
+
+void qova_GameLayer::onEnter() {
+    Layer::onEnter();
+    Timeline::of(*layout_).play("anim_0");
+    observe(note::kPurchaseSucc, &qova_GameLayer::purchaseSucc);
+    observe(note::kRemoveFinger, &qova_GameLayer::removeFingerIfExists);
+}
+
+void qova_GameLayer::gameStart() {
+    gameScene->gameStart();
+}
+
+void qova_GameLayer::update(float) {
+    recoverToNormal();
+}
+
+// During a cascade the count only rises. The cheer comes with the last report, when the board is at rest.
+void qova_GameLayer::comb(int count) {
+    if (count <= 1 || !mapLayer->removeLogic->isNewMove) return;
+    const combo& cheer = qova_ComboData::sharedComboData()->getComboData(count - 1);
+    if (cheer.movement.empty()) return;
+    comboArmature->setVisible(true);
+    comboArmature->setPosition(director().visibleSize().at(cheer.position));
+    comboArmature->play(cheer.movement);
+    playSound(cheer.sound);
+}
+
+void qova_GameLayer::purchaseSucc(int pack) {
+    Armature* coins = Armature::create("qova_jinbi");
+    coins->setPosition(director().visibleSize().centre());
+    coins->play("qova_jinbi");
+    coins->setMovementHandler({coins, &Node::removeFromParent});
+    director().runningScene()->addChild(coins, kCoinsZ);
+
+    qova_PromotionData& promotion = *qova_PromotionData::SharedPromotionData();
+    if (!promotion.IsFromUnlimitedLifePromotionLayer() || pack < 2 || pack > 5) return;
+    promotion.setIsNoBuyShow(true);
+    if (!promotion.isUnlimitedLife()) return;
+    if (toLong(promotion.getUnlimitedLifeStartDay()) < toLong(qova_PromotionData::GetDayTime())) {
+        notifications().post(note::kAdjustScrollView);
+        promotion.setUnlimitedLifeStartTime();
+    }
+    promotion.setIsFromUnlimitedLifePromotionLayer(false);
+}
+
+void qova_GameLayer::removeFingerIfExists() {
+    removeChild("tutorialFinger");
+    removeChild("fingerArm");
+}
+
+void qova_GameLayer::sound_In() {
+    playSound("swipe_in_out");
+}
+
+void qova_GameLayer::playSwipeSoon() {
+    run(sequence(delay(0.3f), call([this] { sound_In(); })));
+}

@@ -1,0 +1,168 @@
+// Everything of a level that is not the board: the counter, the score and its stars, the targets, the pause
+// button, and the two ways in which a level ends.
+//
+// The end is found by polling, and every step of it waits until the board is still, so no level ends inside a
+// cascade. A target counts a piece when it sets out, and shows it when it lands.
+#pragma once
+
+#include "Classes/board/qova_MapLayer.h"
+#include "Classes/data/qova_LevelData.h"
+#include "engine/scene/Progress.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+class qova_GameLayer : public engine::Layer {
+public:
+    // What a move is worth on a level that is played against the clock.
+    static constexpr int kSecondsPerMove = 5;
+
+    // For the level that was read last. Null when the layout cannot be loaded.
+    static qova_GameLayer* create(int level) { return engine::makeAndInit<qova_GameLayer>(level); }
+    bool init(int level);
+    void SetGameScene(qova_GameScene* scene) { gameScene = scene; }
+    void SetMapLayer(qova_MapLayer* board);
+    void onEnter() override;
+    void update(float dt) override;
+
+    // The banner that shows the targets. Play starts when it has gone.
+    void showTarget();
+    TargetType getTargetType() const { return levelType.targetType; }
+    // The icons in the top bar, of pieces or of cells.
+    const std::vector<Collectable*>& targets() const { return targets_; }
+    bool isTargetMet() const;
+    std::vector<qova_GameObj*> GetTargetObjList() const;
+    // Despite the name, false once the target for that kind of piece has all that it needs.
+    bool ObjIsComplete(std::string_view key) const;
+
+    // The board's reports.
+    void GameMove();
+    void GameLayerRemoveObj(const qova_GameObj& piece);
+    void RemoveGrid(const qova_GameGrid& cell);
+    void addTime();
+    void addTimeAnim(engine::Vec2 start);
+    void comb(int count);
+
+    void CheckGameState();
+    // Fires the specials that are left, takes a bow, and saves the win.
+    void GameWin();
+    // Offers more moves as soon as the board is still, unless the target turns out to be met.
+    void GameLose();
+    void continueGame(int moves);
+    void endGame();
+    void doClear() { stopAllActions(); }
+
+    // A second way to pause, with its own switches and a way to quit. No widget is bound to it.
+    void doPause();
+    void doResume();
+    void onPause(engine::CheckBox&, bool selected) { selected ? doPause() : doResume(); }
+    void menuCallback();
+    void onMenu(engine::Widget&, engine::TouchPhase phase);
+    void onRetry(engine::Widget& button, engine::TouchPhase phase);
+    void onSound(engine::CheckBox&, bool off);
+    void onMusic(engine::CheckBox&, bool off);
+
+    LevelObjective levelType;
+    int level = 0;
+    int movesLeft = 0;
+    int timeLeft = 0;
+    int score = 0;
+    int stars = 0;
+    bool isLimitReached = false;
+    bool isCompleted = false;
+
+private:
+    template <class T = engine::Node>
+    T& find(std::string_view name) const {
+        return engine::widget<T>(*uiRoot, name);
+    }
+    bool isTimed() const { return levelType.mode == LevelMode::Time; }
+    int allowanceLeft() const { return isTimed() ? timeLeft : movesLeft; }
+
+    void InitTOP();
+    void InitBottom();
+    void addScoreRing();
+    void gameStart();
+    void purchaseSucc(int pack);
+    void removeFingerIfExists();
+    void sound_In();
+    void playSwipeSoon();
+
+    void InitTarget();
+    void addIntroTargets(engine::Node& holder);
+    void onFrameEvent(engine::Armature&, const std::string& event);
+    void flyIntroTargets();
+    void targetMove(Collectable& icon);
+    void endIntro();
+    Collectable* wantingTarget(std::string_view key) const;
+    engine::ActionPtr flight(engine::Vec2 from, engine::Vec2 to, float scale, int lateness) const;
+    void sendToTarget(Collectable& copy, const Collectable& original, Collectable& icon, int lateness);
+    void moveCallback(Collectable& icon);
+    void recoverToNormal();
+
+    void setCounterLabel(int value);
+    void setScoreLabel(int value);
+    void addScore(int points, const qova_GameObj& piece);
+    float ringPercent() const;
+    void setScore();
+    void setBonusScore();
+    // False when it was lit already.
+    bool lightStar(int number);
+    void earnStar(int number);
+    void upWarning();
+    void upTime();
+    void pulseClock();
+    void reachLimit();
+    void purMovesAnim(int amount);
+    void purMovesAnimCB();
+
+    bool isMove() const;
+    void watchForEnd();
+    void Completed();
+    void targetComplete();
+    void ShowShock();
+    void GameOverAddSkill(engine::Vec2 origin, int count);
+    void gatherBonusCandidates();
+    qova_GameObj* createShock();
+    void upConditionNum(int left);
+    void GameOverAddSkillMoveEnd(qova_GameObj& piece);
+    void RemoveExistingSkill();
+    bool fire(qova_GameObj& special);
+    void playWinWave();
+    void settleWin();
+    void toWinlayer();
+
+    void bindEvents();
+    void PauseClick(engine::Widget&, engine::TouchPhase phase);
+    void switchPause(bool paused);
+
+    qova_GameScene* gameScene = nullptr;
+    qova_MapLayer* mapLayer = nullptr;
+
+    // All of these are below this layer.
+    engine::Node* layout_ = nullptr;
+    engine::Node* uiRoot = nullptr;
+    engine::Node* blackLayer = nullptr;
+    engine::Node* targetPanel = nullptr;
+    engine::Text* counterLabel = nullptr;
+    engine::Text* warningLabel_ = nullptr;  // takes the counter's place for the last four
+    engine::Text* scoreLabel = nullptr;
+    engine::Label* scoreTarget_ = nullptr;  // null unless the target is a score
+    engine::ProgressRing* scoreRing = nullptr;
+    std::array<engine::CheckBox*, 3> starMarks_{};
+    engine::Armature* comboArmature = nullptr;
+    engine::Armature* introArmature = nullptr;
+    std::vector<Collectable*> targets_;
+
+    // The shape of a flight to a target.
+    float flyOffY = 0;
+    float flyRight = 0;
+    float flyLeft = 0;
+
+    std::vector<engine::RefPtr<qova_GameObj>> bonusCandidates;
+    int shownMoves = 0;
+    bool hasMoved = false;  // the clock starts with the first move
+    bool isWinning = false;
+    bool loseDelayed = false;
+    bool isOfferOpen_ = false;
+};

@@ -1,0 +1,93 @@
+#include "Classes/play/qova_GameLayer.h"
+
+#include "Classes/app/Sound.h"
+#include "Classes/app/qova_ADMgr.h"
+#include "Classes/play/qova_GameScene.h"
+#include "Classes/tutorial/qova_PauseLayer.h"
+#include "Classes/tutorial/qova_exitLayer.h"
+#include "engine/action/Actions.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPauseZ = 501;
+constexpr int kExitZ = 200;
+constexpr const char* kPauseName = "pausePanel";
+constexpr const char* kExitName = "exitPanel";
+constexpr int kDimTag = 1;
+constexpr int kFadeTag = 100;
+constexpr int kCooldownTag = 200;
+// The dim under a booster or a pet that has been picked.
+constexpr int kAimingDimTag = 10012;
+constexpr int kPausedOpacity = 204;
+
+}  // namespace
+
+void qova_GameLayer::bindEvents() {
+    find<Widget>("PauseBtn").setTouchHandler({this, &qova_GameLayer::PauseClick});
+    blackLayer = &find("black_layer");
+    blackLayer->addChild(ColourLayer::create(kBlack, 0), 0, kDimTag);
+}
+
+void qova_GameLayer::PauseClick(Widget&, TouchPhase phase) {
+    // A win is saved only after its bonus, and leaving before then would throw it away.
+    if (isCompleted || gameScene->findChild(kPauseName)) return;
+    playSound("btnClick");
+    if (phase != TouchPhase::Ended) return;
+    gameScene->setTouchEnabled(false);
+    qova_PauseLayer* dialog = qova_PauseLayer::create();
+    dialog->setGameScene(gameScene);
+    gameScene->addChild(dialog, kPauseZ, kPauseName);
+}
+
+void qova_GameLayer::doPause() {
+    switchPause(true);
+}
+
+void qova_GameLayer::doResume() {
+    switchPause(false);
+}
+
+void qova_GameLayer::switchPause(bool paused) {
+    Node& dim = *blackLayer->findChild(kDimTag);
+    CheckBox& box = find<CheckBox>("pause");
+    if (dim.hasAction(kFadeTag) || !gameScene->isTouchEnabled()) return box.setSelected(!paused);
+    if (findChild(kAimingDimTag)) return;
+
+    playSound("btnClick");
+    box.setSelected(paused);
+    dim.run(fadeTo(0.5f, paused ? kPausedOpacity : 0), kFadeTag);
+    Timeline::of(*layout_).play(paused ? "popup" : "shut");
+    if (!paused) return gameScene->resumeGame();
+    gameScene->onPause();
+    qova_ADMgr::callPause();
+}
+
+void qova_GameLayer::menuCallback() {
+    gameScene->onPause();
+}
+
+void qova_GameLayer::onMenu(Widget&, TouchPhase phase) {
+    if (phase != TouchPhase::Ended || findChild(kExitName)) return;
+    playSound("btnClick2");
+    playSwipeSoon();
+    qova_exitLayer* dialog = qova_exitLayer::create();
+    dialog->bindScene(mapLayer, this);
+    addChild(dialog, kExitZ, kExitName);
+}
+
+void qova_GameLayer::onRetry(Widget& button, TouchPhase phase) {
+    if (phase != TouchPhase::Ended || button.hasAction(kCooldownTag)) return;
+    find<CheckBox>("pause").setSelected(false);
+    button.run(delay(0.5f), kCooldownTag);
+    doResume();
+}
+
+void qova_GameLayer::onSound(CheckBox&, bool off) {
+    switchSound(!off);
+}
+
+void qova_GameLayer::onMusic(CheckBox&, bool off) {
+    switchMusic(!off);
+}

@@ -1,0 +1,212 @@
+#include "Classes/play/qova_GameScene.h"
+
+#include "Classes/app/OpJni.h"
+#include "Classes/app/Transition.h"
+#include "Classes/app/qova_SoundController.h"
+#include "Classes/board/qova_MapLayer.h"
+#include "Classes/data/UserData.h"
+#include "Classes/menus/qova_LevelScene.h"
+#include "Classes/play/qova_GameLayer.h"
+#include "Classes/rules/qova_RemoveLogic.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/io/Store.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSceneTag = 100000;
+constexpr int kPlayLayerZ = 2;
+constexpr float kSlideInTime = 0.5f;
+
+constexpr const char* kOwnAnimations[] = {
+    "OBJ/qova_light_item/qova_light_item.ExportJson",
+    "OBJ/qova_star/qova_star.ExportJson",
+    "UI/Export/json/res/exportJson/qova_anim_wenzi.ExportJson",
+};
+
+UserData& user() {
+    return *UserData::sharedUserData();
+}
+
+void reportEntry() {
+    OpJni::onEvent("level_into", "level_id", user().GetSelectLevel());
+}
+
+}  // namespace
+
+Scene* qova_GameScene::scene() {
+    Scene* scene = Scene::create();
+    scene->setTag(kSceneTag);
+    scene->setName("GameScene");
+    scene->addChild(create(), 0, kTag);
+    store().setText("StartReducelife", std::to_string(UserData::getCurrentTime()));
+    return scene;
+}
+
+bool qova_GameScene::init() {
+    for (const char* file : kOwnAnimations) armatures().load(file);
+    reportEntry();
+    return true;
+}
+
+void qova_GameScene::onEnter() {
+    Layer::onEnter();
+    handleTouches(Swallow::No);
+}
+
+void qova_GameScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    level = user().GetSelectLevel();
+    addChild(createPlayBackground());
+    if (!qova_LevelData::getInstance()->InitLveleData(level) || !InitLayer()) {
+        transition::cover(*this);
+        return director().replaceScene(qova_LevelScene::scene(0, false, false));
+    }
+
+    isEntered = true;
+    mapLayer->setPosition({director().visibleSize().width, 0});
+    const bool isBossLevel = gameLayer->getTargetType() == TargetType::Boss;
+    qova_SoundController::shareSoundController()->backgroundSound(isBossLevel ? music::kBoss : music::kPlay);
+    transition::open(*this, {this, &qova_GameScene::transformOutCallback});
+}
+
+// The play layer comes first: the board is fitted between its bars.
+bool qova_GameScene::InitLayer() {
+    gameLayer = qova_GameLayer::create(level);
+    if (!gameLayer) return false;
+    gameLayer->SetGameScene(this);
+    addChild(gameLayer, kPlayLayerZ);
+    mapLayer = qova_MapLayer::create(level, this);
+    addChild(mapLayer);
+    gameLayer->SetMapLayer(mapLayer);
+    return true;
+}
+
+void qova_GameScene::transformOutCallback() {
+    reportEntry();
+    mapLayer->run(eased(Ease::CubicOut, moveTo(kSlideInTime, {})));
+    gameLayer->showTarget();
+}
+
+void qova_GameScene::gameStart() {
+    mapLayer->boardBg->setOpacity(kOpaque);
+    setTouchEnabled(true);
+    enableLayers(true);
+    scheduleUpdate();
+}
+
+void qova_GameScene::onExit() {
+    Layer::onExit();
+    for (const char* file : kOwnAnimations) armatures().forget(file);
+    PoolManage::SharedPoolManage()->onExit();
+    Shared<PoolManage>::destroy();
+}
+
+void qova_GameScene::update(float dt) {
+    mapLayer->update(dt);
+    gameLayer->update(dt);
+}
+
+int qova_GameScene::getMapWidth() const {
+    return mapLayer->cols;
+}
+
+// The touch flag alone will not do: the pause dialog turns it on again, whatever had turned it off.
+bool qova_GameScene::takesMoves() const {
+    return isEntered && clickHeightLight && isTouchEnabled() && mapLayer->isTouchEnabled() && !isHalted_ &&
+           !gameLayer->isLimitReached && !gameLayer->isCompleted && !user().getIsPropUsed();
+}
+
+bool qova_GameScene::onTouchBegan(const Touch& touch) {
+    if (!takesMoves() || director().visibleSize().height - touch.location.y < user().gettopHeight())
+        return false;
+    if (touch.location.y < user().getbottomHeight() && gameLayer->isTouchEnabled()) return false;
+    return mapLayer->onTouchBegan(touch);
+}
+
+void qova_GameScene::onTouchMoved(const Touch& touch) {
+    if (takesMoves()) mapLayer->onTouchMoved(touch);
+}
+
+void qova_GameScene::onTouchEnded(const Touch& touch) {
+    if (isEntered) mapLayer->onTouchEnded(touch);
+}
+
+void qova_GameScene::enableLayers(bool enabled) {
+    gameLayer->setTouchEnabled(enabled);
+    mapLayer->setTouchEnabled(enabled);
+}
+
+void qova_GameScene::halt() {
+    isHalted_ = true;
+    setTouchEnabled(false);
+    pause();
+    gameLayer->pause();
+    mapLayer->removeLogic->pause();
+}
+
+void qova_GameScene::proceed() {
+    isHalted_ = false;
+    mapLayer->removeChild(kEscapeDimTag);
+    resume();
+    gameLayer->resume();
+    mapLayer->removeLogic->resume();
+}
+
+void qova_GameScene::continueGame(int moves) {
+    setTouchEnabled(true);
+    proceed();
+    mapLayer->removeLogic->revive(moves);
+    gameLayer->continueGame(moves);
+}
+
+void qova_GameScene::endGame() {
+    gameLayer->endGame();
+}
+
+void qova_GameScene::onPause() {
+    qova_SoundController::shareSoundController()->setBackgroundSound(false);
+    pause();
+    enableLayers(false);
+    mapLayer->removeLogic->pause();
+    user().EndGameState(1);
+}
+
+void qova_GameScene::resumeGame() {
+    qova_SoundController::shareSoundController()->backgroundSound(qova_SoundController::m_bgmId);
+    enableLayers(true);
+    proceed();
+}
+
+void qova_GameScene::pass() {
+    setTouchEnabled(false);
+    gameLayer->GameWin();
+}
+
+void qova_GameScene::GameMove() {
+    gameLayer->GameMove();
+}
+
+void qova_GameScene::GameSceneRemoveObj(qova_GameObj* piece) {
+    gameLayer->GameLayerRemoveObj(*piece);
+}
+
+void qova_GameScene::RemoveGrid(qova_GameGrid* cell) {
+    gameLayer->RemoveGrid(*cell);
+}
+
+void qova_GameScene::addTime() {
+    gameLayer->addTime();
+}
+
+void qova_GameScene::addTimeAnim(Vec2 start) {
+    gameLayer->addTimeAnim(start);
+}
+
+void qova_GameScene::moveComb(int) {}
+
+void qova_GameScene::comb(int count) {
+    gameLayer->comb(count);
+}

@@ -1,0 +1,37 @@
+#include "Classes/tutorial/LevelDialog.h"
+
+#include "Classes/app/OpJni.h"
+#include "Classes/app/Sound.h"
+#include "Classes/board/qova_MapLayer.h"
+#include "Classes/menus/qova_LevelScene.h"
+#include "Classes/play/qova_GameScene.h"
+#include "engine/core/Director.h"
+
+using namespace engine;
+
+void LevelDialog::showNativeAd(std::string_view page, std::string_view under) {
+    hasNativeAd_ = true;
+    if (!OpJni::isNativeAdsAvailable(page)) return OpJni::gameResultAd(page, 0, 2);
+    OpJni::gameResultAd(page, find(under).worldBounds().bottom() / director().visibleSize().height, 1);
+}
+
+void LevelDialog::onButtonTouch(Widget&, TouchPhase) {
+    if (hasNativeAd_) OpJni::hiddenNativeAd();
+}
+
+void LevelDialog::leaveForMap(Map map, std::function<void()> prepare) {
+    playSound("btnClick");
+    leaveScreen({this, [map, prepare] {
+                     if (prepare) prepare();
+                     showMap(map);
+                 }});
+}
+
+void LevelDialog::showMap(Map map) {
+    director().replaceScene(map == Map::AutoSelect ? qova_LevelScene::autoSelectScene()
+                                                   : qova_LevelScene::scene(0, false, false));
+}
+
+void LevelDialog::hideBoardOutline() const {
+    gameScene_->getMapLayer()->outlineClipper->setVisible(false);
+}

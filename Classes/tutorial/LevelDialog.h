@@ -1,0 +1,31 @@
+// What the dialogs over the play screen share: the scene that they lie on, the native ad under their buttons,
+// and the way back to the map.
+#pragma once
+
+#include "Classes/app/Dialog.h"
+
+class qova_GameScene;
+
+class LevelDialog : public Dialog {
+public:
+    void setGameScene(qova_GameScene* scene) { gameScene_ = scene; }
+
+protected:
+    // The map may open the selected level's dialog by itself.
+    enum class Map { Plain, AutoSelect };
+
+    // Asks for the page's ad under that widget. The first touch on any button hides it again.
+    void showNativeAd(std::string_view page, std::string_view under);
+    void onButtonTouch(engine::Widget& button, engine::TouchPhase phase) override;
+
+    // `prepare` is called when the screen is covered, just before it is replaced.
+    void leaveForMap(Map map, std::function<void()> prepare = {});
+    static void showMap(Map map);
+    void hideBoardOutline() const;
+
+    // It outlives every dialog that lies on it.
+    qova_GameScene* gameScene_ = nullptr;
+
+private:
+    bool hasNativeAd_ = false;
+};

@@ -1,0 +1,69 @@
+#include "Classes/tutorial/qova_ContinueLayer.h"
+
+#include "Classes/app/Notes.h"
+#include "Classes/app/Sound.h"
+#include "Classes/data/UserData.h"
+#include "Classes/play/qova_GameLayer.h"
+#include "Classes/play/qova_GameScene.h"
+#include "analytics/MobClickCpp.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMovesOnOffer = 5;
+
+}  // namespace
+
+bool qova_ContinueLayer::init() {
+    playSound("btnClick2");
+    loadLayout("CONTINUE_GAME_LAYOUT", {.in = "layout_in"});
+    bindButton("btn_end", &qova_ContinueLayer::onEnd);
+    bindButton("btn_add_moves", &qova_ContinueLayer::onAddMoves);
+    find("label_cost").setPosition(find("btn_add_moves").size().centre());
+
+    const bool isTimed = qova_LevelData::getInstance()->GetLevelTpye().mode == LevelMode::Time;
+    find("offer_moves").setVisible(!isTimed);
+    find("offer_time").setVisible(isTimed);
+    observe(note::kShopOpened, &qova_ContinueLayer::doHideLayout);
+    observe(note::kShopClosed, &qova_ContinueLayer::doShowLayout);
+    return true;
+}
+
+void qova_ContinueLayer::onButtonTouch(Widget& button, TouchPhase phase) {
+    if (button.name() != "btn_add_moves" || phase == TouchPhase::Moved) return;
+    const bool isDown = phase == TouchPhase::Began;
+    find("label_cost").setScale(isDown ? 0.3f : 0.5f);
+    find("label_cost").setOpacity(isDown ? 210 : 250);
+}
+
+void qova_ContinueLayer::onAddMoves() {
+    playSound("btnClick");
+    gameScene_->getMapLayer()->removeChild(kEscapeDimTag);
+    doPurchase(toInt(find<Text>("label_cost").text()));
+}
+
+void qova_ContinueLayer::doPurchase(int price) {
+    UserData& user = *UserData::sharedUserData();
+    if (user.GetUserGold() < price) return notifications().post(note::kOpenShop);
+
+    playSound("buy");
+    user.SetUserGold(user.GetUserGold() - price);
+    notifications().post(note::kGoldModify, price);
+    gameScene_->continueGame(kMovesOnOffer);
+    const std::string item = std::to_string(kMovesOnOffer);
+    umeng::MobClickCpp::buy(item, 1, price);
+    umeng::MobClickCpp::event(item, std::to_string(user.GetSelectLevel()).c_str());
+    close();
+}
+
+void qova_ContinueLayer::onEnd() {
+    playSound("btnClick");
+    gameScene_->endGame();
+    close();
+}
+
+void qova_ContinueLayer::doShowLayout() {
+    dim(true);
+    setVisible(true);
+}

@@ -1,0 +1,26 @@
+// The pause button's dialog: resume, restart, quit, and the switches for sound and music. It only keeps the
+// touches from the board; the level's clock runs on.
+#pragma once
+
+#include "Classes/tutorial/LevelDialog.h"
+
+// A switch is turned. Each clicks first, so turning the sound on is silent.
+void switchSound(bool on);
+void switchMusic(bool on);
+
+class qova_PauseLayer : public LevelDialog {
+public:
+    static qova_PauseLayer* create() { return engine::makeAndInit<qova_PauseLayer>(); }
+    bool init();
+
+    // Nothing calls these. The first resumes if the player has that much gold, and takes none of it.
+    void doPurchase(int price);
+    void doCloseLayout() { removeFromParent(); }
+
+private:
+    void bindSwitch(std::string_view name, bool isOn, void (*turn)(bool));
+    void onButtonTouch(engine::Widget& button, engine::TouchPhase phase) override;
+    void onResume();
+    void onRestart() { leaveForMap(Map::AutoSelect); }
+    void onQuit() { leaveForMap(Map::Plain); }
+};

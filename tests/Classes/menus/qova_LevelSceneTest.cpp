@@ -1,0 +1,168 @@
+#include "Classes/app/Tags.h"
+#include "tests/Classes/support/MenuStage.h"
+
+namespace {
+
+using namespace engine;
+using test::IsNear;
+using testing::ElementsAre;
+
+struct MapTest : test::MenuStage {
+    float offset() { return named<ScrollView>("levels").offset().y; }
+    std::size_t dialogs() { return all<qova_PlayLayer>().size(); }
+};
+
+TEST_F(MapTest, LevelsStandThreeToARowFromTheTopAndOnlyUnlockedOnesOpen) {
+    configure("max_level,75");
+    user().SetUnlockLevel(2);
+    openMap();
+    EXPECT_EQ(all<qova_LevelSprite>().size(), 75);
+    for (const auto& [level, place] :
+         {std::pair(1, Vec2(130, 970)), {2, {360, 970}}, {3, {590, 970}}, {4, {130, 750}}, {12, {590, 310}}})
+        EXPECT_THAT(button(level).worldPosition(), IsNear(place)) << level;
+    EXPECT_NE(speaker.audibleMusic(), "");
+    EXPECT_EQ(covers(), 0);
+
+    tapLevel(3);
+    EXPECT_EQ(dialogs(), 0);
+    tapLevel(2);
+    EXPECT_TRUE(scene().findChild(dialogTag::kPreLevel));
+    EXPECT_EQ(user().GetSelectLevel(), 2);
+    EXPECT_TRUE(sounded("btnClick2"));
+    EXPECT_FALSE(sounded("swipe_in_out"));
+    wait(0.35f);
+    EXPECT_TRUE(sounded("swipe_in_out"));
+}
+
+TEST_F(MapTest, OpensOnTheNewestLevelOrOnOneSelectedWellBeforeIt) {
+    configure("");
+    for (const auto& [unlocked, selected, expected] : {std::tuple(2, 2, -6380),
+                                                       {5, 0, -6380},
+                                                       {9, 0, -6160},
+                                                       {40, 38, -3960},
+                                                       {40, 30, -4620},
+                                                       {91, 0, -220},
+                                                       {95, 94, 0}}) {
+        user().SetUnlockLevel(unlocked);
+        user().SetSelectLevel(selected);
+        openMap();
+        EXPECT_EQ(offset(), expected) << unlocked << " " << selected;
+    }
+    EXPECT_EQ(all<qova_LevelSprite>().size(), 99);
+}
+
+TEST_F(MapTest, ADragScrollsAndTapsNothingAndNorDoesATouchOutsideTheWindow) {
+    user().SetUnlockLevel(30);
+    user().SetSelectLevel(1);
+    openMap();
+    const float before = offset();
+    const Vec2 start = button(8).worldPosition();
+    drag(start, start + Vec2(0, 20));
+    EXPECT_GT(offset(), before);
+    wait(3);
+
+    named<ScrollView>("levels").setOffset({0, before + 220});
+    ASSERT_GT(button(2).worldPosition().y, 1080);
+    tapLevel(2);
+    EXPECT_EQ(dialogs(), 0);
+    drag(button(8).worldPosition(), button(8).worldPosition() + Vec2(12, 0));
+    EXPECT_EQ(dialogs(), 1);
+}
+
+TEST_F(MapTest, AutoSelectOpensOneDialogOnTheMapWhetherOrNotALevelIsLocked) {
+    configure("max_level,6");
+    writeLevel(2);
+    for (const int unlocked : {2, 6}) {
+        user().SetUnlockLevel(unlocked);
+        user().SetSelectLevel(2);
+        openMap(qova_LevelScene::autoSelectScene());
+        EXPECT_EQ(dialogs(), 1);
+        EXPECT_TRUE(map().findChild(dialogTag::kPreLevel));
+        EXPECT_EQ(text("label_level"), "2");
+        EXPECT_EQ(user().openDialogStack.size(), 1);
+
+        tap(named("common_btn_close"));
+        wait(kSettle);
+        tapLevel(1);
+        EXPECT_EQ(text("label_level"), "1");
+    }
+}
+
+TEST_F(MapTest, ThereIsNeverASecondDialogOnTheMapOrOnTheScene) {
+    openMap();
+    for (const bool onMapFirst : {true, false}) {
+        onMapFirst ? notifications().post("notify_play", 1) : tapLevel(1);
+        // Hidden, so that it keeps no touch from the buttons.
+        notifications().post("notify_pet_opened");
+        tapLevel(1);
+        notifications().post("notify_play", 1);
+        EXPECT_EQ(dialogs(), 1);
+
+        pressKey(Key::Back);
+        EXPECT_EQ(covers(), 0);
+        wait(kSettle);
+        EXPECT_EQ(dialogs(), 0);
+        EXPECT_TRUE(user().openDialogStack.empty());
+    }
+}
+
+TEST_F(MapTest, LeavesOnceAndOpensNothingOnItsWayOut) {
+    openMap();
+    map().setClickGuard(1);
+    tap(named("back"));
+    pressKey(Key::Back);
+    EXPECT_EQ(covers(), 0);
+    map().setClickGuard(0);
+
+    press(button(1).worldPosition());
+    pressKey(Key::Back);
+    lift();
+    pressKey(Key::Back);
+    tap(named("back"));
+    notifications().post("notify_play", 1);
+    EXPECT_EQ(covers(), 1);
+    EXPECT_EQ(dialogs(), 0);
+    wait(kSettle);
+    EXPECT_EQ(screen(), "title");
+}
+
+TEST_F(MapTest, VisitsLeaveNothingBehind) {
+    const int before = Node::liveCount();
+    openMap(qova_LevelScene::autoSelectScene());
+    EXPECT_EQ(qova_LevelScene::GetInstance(), &map());
+    director().replaceScene(Scene::create());
+    tick(2);
+
+    qova_LevelScene* unseen = qova_LevelScene::GetInstance();
+    EXPECT_FALSE(unseen->parent());
+    unseen->lifeModify();
+    unseen->showUnlimitedLives();
+    tick();
+    EXPECT_EQ(Node::liveCount(), before);
+    EXPECT_TRUE(user().openDialogStack.empty());
+}
+
+TEST_F(MapTest, TheUnboundOpenerWaitsWhileTheMapIsBusy) {
+    configure("max_level,3");
+    openMap();
+    map().onPlay(1);
+    EXPECT_EQ(dialogs(), 0);
+
+    user().SetUnlockLevel(3);
+    openMap();
+    map().onPlay(1);
+    EXPECT_TRUE(map().findChild(dialogTag::kPreLevel));
+}
+
+TEST_F(MapTest, ALevelsPageChangesPlacesWithThePageBeforeIt) {
+    openMap();
+    notifications().post("change_map_zorder", 16);
+    Node* pages = add(Node::create());
+    pages->addChild(Node::create(), 9, 51);
+    pages->addChild(Node::create(), 8, 52);
+    map().setPageBackground(pages);
+    for (const int level : {1, 16}) notifications().post("change_map_zorder", level);
+    EXPECT_THAT((std::array{pages->findChild(51)->z(), pages->findChild(52)->z()}), ElementsAre(8, 9));
+}
+
+}  // namespace

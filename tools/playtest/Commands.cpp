@@ -1,0 +1,98 @@
+#include "tools/playtest/Commands.h"
+
+#include <cstdio>
+
+#include "Classes/data/UserData.h"
+#include "Classes/data/qova_ConfigData.h"
+#include "Classes/play/qova_GameLayer.h"
+#include "Classes/play/qova_GameScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Misses.h"
+#include "tools/playtest/Jobs.h"
+
+namespace playtest {
+namespace {
+
+// A level that the bot loses this often in a row cannot be meant to be won.
+constexpr int kMostTries = 200;
+
+UserData& user() {
+    return *UserData::sharedUserData();
+}
+
+struct Outcome {
+    Result result;
+    std::string line;
+};
+
+Outcome play(Game& game, int level, std::uint32_t seed, const std::filesystem::path& shots = {}) {
+    const auto shoot = [&](const char* moment) {
+        if (!shots.empty()) game.shoot(shots / fmt::format("level-{}-seed-{}-{}.png", level, seed, moment));
+    };
+    const int firstFrame = game.hand.frames;
+    std::optional<Result> result = game.player.enter(level);
+    const bool hasEntered = !result;
+    if (hasEntered) {
+        shoot("start");
+        result = game.player.playOut();
+    }
+    shoot("end");
+
+    constexpr const char* kNames[] = {"won", "lost", "refused", "stuck"};
+    const qova_GameLayer* played = hasEntered ? playScene()->getGameLayer() : nullptr;
+    return {
+        *result,
+        fmt::format(
+            R"({{"level":{},"seed":{},"result":"{}","score":{},"stars":{},"moves":{},"frames":{},"misses":{}}})",
+            level, seed, kNames[static_cast<int>(*result)], played ? played->score : 0,
+            result == Result::Won ? played->stars : 0, game.player.moves(), game.hand.frames - firstFrame,
+            engine::misses().count())};
+}
+
+}  // namespace
+
+bool playLevels(Setup setup, const LevelRuns& plan) {
+    setup.takesPictures = !plan.shots.empty();
+    const std::uint32_t firstSeed = setup.seed;
+    // One save can be open only once.
+    const int jobs = setup.save.empty() ? plan.jobs : 1;
+    return runTasks((plan.last - plan.first + 1) * plan.runs, jobs, [&](int task) {
+        const int level = plan.first + task / plan.runs;
+        setup.seed = firstSeed + task % plan.runs;
+        Game game(setup);
+        user().SetUnlockLevel(level);
+        const Outcome outcome = play(game, level, setup.seed, plan.shots);
+        return Report{outcome.line, game.isSound() && outcome.result != Result::Stuck};
+    });
+}
+
+bool playCampaign(const Setup& setup, int lastLevel) {
+    Game game(setup);
+    const int finalLevel = qova_ConfigData::SharedConfigData()->maxLevel();
+    const int goal = lastLevel > 0 ? std::min(lastLevel, finalLevel) : finalLevel;
+
+    for (int level = user().GetUnlockLevel(), tries = 1; level <= goal; ++tries) {
+        const Outcome outcome = play(game, level, setup.seed);
+        std::puts(outcome.line.c_str());
+        std::fflush(stdout);
+        if (outcome.result == Result::Won) {
+            ++level;
+            tries = 0;
+        } else if (outcome.result != Result::Lost || tries == kMostTries) {
+            engine::logError("the campaign gets no further than level {}", level);
+            game.isSound();
+            return false;
+        }
+    }
+    return game.isSound();
+}
+
+bool printStatus(const Setup& setup) {
+    const Game game(setup);
+    fmt::print(R"({{"unlocked":{},"gold":{},"lives":{},"stars":{}}})"
+               "\n",
+               user().GetUnlockLevel(), user().GetUserGold(), user().GetUserLives(), user().getTotalStars());
+    return game.isSound();
+}
+
+}  // namespace playtest

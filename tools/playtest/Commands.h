@@ -1,0 +1,24 @@
+// What playtest can do. Each prints one JSON object a line, and answers false for a stuck run, a broken
+// invariant or a miss.
+#pragma once
+
+#include "tools/playtest/Game.h"
+
+namespace playtest {
+
+struct LevelRuns {
+    int first = 1;
+    int last = 1;
+    int runs = 1;
+    int jobs = 1;
+    // For pictures of each run's first board and its result; none when it is empty.
+    std::filesystem::path shots;
+};
+
+bool playLevels(Setup setup, const LevelRuns& plan);
+// To the last level for 0.
+bool playCampaign(const Setup& setup, int lastLevel);
+bool takeTour(Setup setup, const std::filesystem::path& folder);
+bool printStatus(const Setup& setup);
+
+}  // namespace playtest

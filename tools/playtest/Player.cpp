@@ -1,0 +1,235 @@
+#include "tools/playtest/Player.h"
+
+#include "Classes/app/Tags.h"
+#include "Classes/app/Transition.h"
+#include "Classes/data/UserData.h"
+#include "Classes/menus/qova_LevelScene.h"
+#include "Classes/menus/qova_LevelSprite.h"
+#include "Classes/menus/qova_MainScene.h"
+#include "Classes/play/qova_GameLayer.h"
+#include "Classes/play/qova_GameScene.h"
+#include "Classes/rules/qova_RemoveLogic.h"
+#include "Classes/tutorial/qova_ContinueLayer.h"
+#include "Classes/tutorial/qova_LoseLayer.h"
+#include "Classes/tutorial/qova_PauseLayer.h"
+#include "Classes/tutorial/qova_PlayLayer.h"
+#include "Classes/tutorial/qova_WinLayer.h"
+#include "tools/playtest/Invariants.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr float kDialogOpeningTime = 0.7f;
+// For each move against the clock, about as long as someone who knows the game would look.
+constexpr float kThinkingTime = 1.5f;
+// From a press on Play to the level, with time to spare.
+constexpr float kStartTime = 5;
+// A win with many moves left fires a special for each.
+constexpr float kLongestBonus = 300;
+
+struct Sighting {
+    Screen screen = Screen::None;
+    Node* node = nullptr;
+};
+
+template <class T>
+T* childOf(const Node* parent) {
+    if (!parent) return nullptr;
+    for (Node* child : parent->children()) {
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+    }
+    return nullptr;
+}
+
+Sighting look() {
+    const Scene* scene = director().runningScene();
+    Node* title = childOf<qova_MainScene>(scene);
+    Node* map = childOf<qova_LevelScene>(scene);
+    Node* play = playScene();
+    const Node* root = play ? play : map ? map : title;
+    if (!root || root->findChild(transition::kOpeningTag) || UserData::sharedUserData()->getIsLoadRes())
+        return {};
+
+    const Sighting fromTheTop[] = {
+        {Screen::Won, childOf<qova_WinLayer>(scene)},
+        {Screen::Lost, childOf<qova_LoseLayer>(scene)},
+        {Screen::Offer, childOf<qova_ContinueLayer>(scene)},
+        {Screen::Pause, childOf<qova_PauseLayer>(play)},
+        {Screen::PreLevel, childOf<qova_PlayLayer>(scene)},
+        {Screen::PreLevel, childOf<qova_PlayLayer>(map)},
+        {Screen::Play, play},
+        {Screen::Map, map},
+        {Screen::Title, title},
+    };
+    return *std::ranges::find_if(fromTheTop, &Sighting::node);
+}
+
+qova_LevelSprite* buttonOf(int level, const Node& under) {
+    for (Node* child : under.children()) {
+        auto* button = dynamic_cast<qova_LevelSprite*>(child);
+        if (!button) button = buttonOf(level, *child);
+        if (button && button->level() == level) return button;
+    }
+    return nullptr;
+}
+
+bool isOver(const qova_GameScene& scene) {
+    return scene.getGameLayer()->isCompleted || scene.parent()->findChild(dialogTag::kContinue) ||
+           scene.parent()->findChild(dialogTag::kLose);
+}
+
+}  // namespace
+
+Screen currentScreen() {
+    return look().screen;
+}
+
+qova_GameScene* playScene() {
+    const Scene* scene = director().runningScene();
+    return scene ? scene->findChild<qova_GameScene>(qova_GameScene::kTag) : nullptr;
+}
+
+bool waitForRest(Hand& hand, const qova_MapLayer& board, const std::function<bool()>& giveUp) {
+    int stillFrames = 0;
+    hand.waitUntil(
+        [&] {
+            stillFrames = looksStill(board) ? stillFrames + 1 : 0;
+            return stillFrames == 2 || (giveUp && giveUp());
+        },
+        kPatience);
+    return stillFrames == 2;
+}
+
+void makeSwap(Hand& hand, qova_MapLayer& board, Swap swap) {
+    hand.drag(board.positionOfItem(swap.from), board.positionOfItem(swap.to), 1);
+}
+
+void Player::checkPlayerState() {
+    const Screen screen = currentScreen();
+    const bool isBare = screen == Screen::Title || screen == Screen::Map || screen == Screen::Play;
+    for (std::string& fault : brokenInPlayerState(!isBare)) broken_.insert(std::move(fault));
+}
+
+bool Player::waitFor(Screen screen) {
+    if (!hand_.waitUntil([screen] { return currentScreen() == screen; }, kPatience)) return false;
+    hand_.wait(kDialogOpeningTime);
+    checkPlayerState();
+    return true;
+}
+
+bool Player::tapButton(std::string_view name) {
+    Node* top = look().node;
+    const Node* button = top ? top->findNode(name) : nullptr;
+    if (button) hand_.tap(*button);
+    return button;
+}
+
+bool Player::tapLevel(int level) {
+    const Node* button = buttonOf(level, *director().runningScene());
+    const auto* scroller = childOf<ScrollView>(look().node);
+    if (!button || !scroller) return false;
+
+    const Rect window = scroller->worldBounds();
+    const float reach = window.size.height / 3;
+    for (int drags = 0; drags < 50; ++drags) {
+        const float offCentre = window.centre().y - button->worldPosition().y;
+        if (std::abs(offCentre) < window.size.height / 2 - button->size().height / 4) {
+            hand_.tap(button->worldPosition());
+            return true;
+        }
+        hand_.drag(window.centre(), window.centre() + Vec2(0, std::clamp(offCentre, -reach, reach)), 30);
+        hand_.wait(2);
+    }
+    return false;
+}
+
+bool Player::leaveResult(int nextLevel) {
+    const int played = UserData::sharedUserData()->GetSelectLevel();
+    const bool hasWon = currentScreen() == Screen::Won;
+    const bool leadsThere = nextLevel == (hasWon ? played + 1 : played);
+    tapButton(hasWon ? (leadsThere ? "next" : "close") : (leadsThere ? "btn_retry" : "btn_close"));
+    return waitFor(leadsThere ? Screen::PreLevel : Screen::Map);
+}
+
+void Player::waitForLives() {
+    UserData& user = *UserData::sharedUserData();
+    const int lacking = user.getPlayCostLife() - user.GetUserLives();
+    if (lacking <= 0) return;
+    hand_.clock.advance((lacking + 1.0) * user.GetLifeRecoverTime());
+    hand_.wait(2);
+}
+
+std::optional<Result> Player::enter(int level) {
+    moves_ = 0;
+    if (!hand_.waitUntil([] { return currentScreen() != Screen::None; }, kPatience)) return Result::Stuck;
+
+    if (const Screen screen = currentScreen(); screen == Screen::Title) {
+        tapButton("btn_play");
+        const auto hasLeft = [] {
+            return currentScreen() != Screen::Title && currentScreen() != Screen::None;
+        };
+        if (!hand_.waitUntil(hasLeft, kPatience)) return Result::Stuck;
+    } else if ((screen == Screen::Won || screen == Screen::Lost) && !leaveResult(level)) {
+        return Result::Stuck;
+    }
+
+    if (currentScreen() == Screen::Map) {
+        if (!tapLevel(level) || level > UserData::sharedUserData()->GetUnlockLevel()) return Result::Refused;
+        if (!waitFor(Screen::PreLevel)) return Result::Stuck;
+    }
+    if (currentScreen() == Screen::PreLevel) {
+        waitForLives();
+        tapButton("btn_play");
+        if (!hand_.waitUntil([] { return currentScreen() == Screen::Play; }, kStartTime))
+            return Result::Refused;
+    }
+    if (!hand_.waitUntil([] { return playScene() && playScene()->takesMoves(); }, kPatience))
+        return Result::Stuck;
+    return {};
+}
+
+bool Player::makeMove() {
+    qova_GameScene& scene = *playScene();
+    qova_MapLayer& board = *scene.getMapLayer();
+    const qova_GameLayer& level = *scene.getGameLayer();
+    const auto hasEnded = [&] { return isOver(scene); };
+
+    // A hint or a climber's second try may come in between, so a swap that was not taken is tried afresh.
+    for (const int start = hand_.frames; (hand_.frames - start) * hand_.frameTime < kPatience; hand_.tick()) {
+        if (level.levelType.mode == LevelMode::Time && !hasEnded()) {
+            waitForRest(hand_, board, hasEnded);
+            hand_.wait(kThinkingTime);
+        }
+        if (!waitForRest(hand_, board, hasEnded) || hasEnded()) return false;
+        if (!scene.takesMoves()) continue;
+        for (std::string& fault : brokenOn(board)) broken_.insert(std::move(fault));
+
+        // With the target met there is nothing left to do but to wait for the game to see it.
+        const std::vector<Swap> swaps = legalSwaps(board);
+        if (swaps.empty() || level.isTargetMet()) continue;
+        makeSwap(hand_, board, bot_.choose(swaps, board, level));
+        if (!board.removeLogic->isMoveUnfinished()) continue;
+        ++moves_;
+        return true;
+    }
+    return false;
+}
+
+Result Player::playOut() {
+    while (makeMove()) {
+    }
+    if (playScene()->getGameLayer()->isCompleted) {
+        hand_.waitUntil([] { return director().runningScene()->findChild(dialogTag::kWin); }, kLongestBonus);
+    } else if (currentScreen() == Screen::Offer && waitFor(Screen::Offer)) {
+        tapButton("btn_end");
+    }
+
+    const Screen screen = currentScreen();
+    if (screen != Screen::Won && screen != Screen::Lost) return Result::Stuck;
+    waitFor(screen);
+    return screen == Screen::Won ? Result::Won : Result::Lost;
+}
+
+}  // namespace playtest

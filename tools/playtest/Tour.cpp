@@ -1,0 +1,111 @@
+// A walk past every screen and dialog. It goes by touches where a player could, and takes short cuts
+// elsewhere.
+#include "Classes/data/UserData.h"
+#include "Classes/play/qova_GameLayer.h"
+#include "Classes/play/qova_GameScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Misses.h"
+#include "engine/ui/Button.h"
+#include "tools/playtest/Commands.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+// Far enough for the map and the board to have something to show.
+constexpr int kLevel = 8;
+
+class Tour {
+public:
+    Tour(const Setup& setup, std::filesystem::path folder) : game_(setup), folder_(std::move(folder)) {}
+
+    bool walk() {
+        grantProgress();
+        return visitMenus() && visitLevel() && visitLoss() && visitWin() && game_.isSound();
+    }
+
+private:
+    static void grantProgress() {
+        UserData& user = *UserData::sharedUserData();
+        for (int level = 1; level < kLevel; ++level) user.SetLevelStarNum(level, 3 - level * level % 3);
+        user.SetUnlockLevel(kLevel, true);
+        user.reduceLives(3 * user.getPlayCostLife());
+    }
+
+    void shoot(std::string_view screen, float afterSeconds = 0) {
+        game_.hand.wait(afterSeconds);
+        const std::filesystem::path file = folder_ / fmt::format("{:02}-{}.png", ++count_, screen);
+        const int drawCalls = game_.shoot(file);
+        fmt::print(R"({{"screen":"{}","file":{:?},"drawCalls":{},"misses":{}}})"
+                   "\n",
+                   screen, file.string(), drawCalls, misses().count());
+    }
+
+    bool reach(Screen screen, std::string_view name, float afterSeconds = 0) {
+        if (!game_.player.waitFor(screen)) {
+            logError("the tour is stuck on its way to {}", name);
+            return false;
+        }
+        shoot(name, afterSeconds);
+        return true;
+    }
+
+    bool visitMenus() {
+        Player& player = game_.player;
+        shoot("loading", 0.9f);
+        return reach(Screen::Title, "title", 1) && player.tapButton("btn_play") &&
+               reach(Screen::Map, "map") && player.tapLevel(kLevel) && reach(Screen::PreLevel, "pre_level") &&
+               player.tapButton("btn_play");
+    }
+
+    bool visitLevel() {
+        Player& player = game_.player;
+        if (!reach(Screen::Play, "goal") || player.enter(kLevel)) return false;
+        shoot("play");
+        if (!player.makeMove() || !player.makeMove() || !player.makeMove()) return false;
+        shoot("match", 0.4f);
+        if (!player.tapButton("PauseBtn") || !reach(Screen::Pause, "pause")) return false;
+        if (!player.tapButton("btn_resume") || !player.waitFor(Screen::Play)) return false;
+
+        playScene()->getGameLayer()->doPause();
+        playScene()->getGameLayer()->onMenu(*Button::create(), TouchPhase::Ended);
+        shoot("quit_level", 1);
+        game_.hand.pressKey(Key::Back);
+        game_.hand.wait(1);
+        return true;
+    }
+
+    bool visitLoss() {
+        Player& player = game_.player;
+        playScene()->getGameLayer()->movesLeft = 1;
+        return player.makeMove() && reach(Screen::Offer, "out_of_moves") && player.tapButton("btn_end") &&
+               reach(Screen::Lost, "lost", 1.5f) && !player.enter(kLevel);
+    }
+
+    bool visitWin() {
+        Player& player = game_.player;
+        qova_GameLayer& level = *playScene()->getGameLayer();
+        // More than it can need, and then as many as a good player would have left.
+        level.movesLeft = 999;
+        while (player.makeMove()) {
+        }
+        level.movesLeft = 8;
+        shoot("completed", 0.6f);
+        shoot("bonus", 2.8f);
+        return reach(Screen::Won, "won", 3);
+    }
+
+    Game game_;
+    std::filesystem::path folder_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+bool takeTour(Setup setup, const std::filesystem::path& folder) {
+    setup.takesPictures = true;
+    return Tour(setup, folder).walk();
+}
+
+}  // namespace playtest
