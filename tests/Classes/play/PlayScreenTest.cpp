@@ -1,0 +1,345 @@
+// The play screen from the target's intro to the dialog that ends the level, played through real touches.
+#include "Classes/app/Tags.h"
+#include "Classes/rules/Busy.h"
+#include "Classes/tutorial/qova_ContinueLayer.h"
+#include "Classes/tutorial/qova_LoseLayer.h"
+#include "Classes/tutorial/qova_PauseLayer.h"
+#include "Classes/tutorial/qova_WinLayer.h"
+#include "engine/ui/CheckBox.h"
+#include "tests/Classes/support/GameStage.h"
+#include "tests/Classes/support/Play.h"
+#include "tools/playtest/Bot.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+// A swap of (0, 2) with (0, 3) lines up three of A in the top row. Below, "?" lines up with nothing, and the
+// Bs keep a move on the board whatever falls into the top row, so that nothing is shuffled.
+Drawing lineOfA(Rows lowerRows = {"? ? ? ? ?", "B B ? B ?", "? ? ? ? ?", "? ? ? ? ?"}) {
+    Rows board{"A A ? A ?"};
+    board.insert(board.end(), lowerRows.begin(), lowerRows.end());
+    return {.board = board};
+}
+
+// Two dandelions that are out of moves after the first one.
+Drawing withCountdowns(Drawing drawing) {
+    drawing.board.back() = "Kb ? ? ? Kb";
+    drawing.ranges = {{"K", {1, 1}}};
+    return drawing;
+}
+
+Drawing withTarget(Drawing drawing, TargetType type, std::string target) {
+    drawing.targetType = type;
+    drawing.target = std::move(target);
+    return drawing;
+}
+
+Drawing timed(Drawing drawing, int seconds) {
+    drawing.mode = LevelMode::Time;
+    drawing.limit = seconds;
+    return drawing;
+}
+
+Drawing withMoves(Drawing drawing, int moves) {
+    drawing.limit = moves;
+    return drawing;
+}
+
+class PlayScreen : public GameStage {
+protected:
+    static constexpr float kSettle = 0.6f;
+
+    Play& start(const Drawing& drawing) {
+        play_.emplace(*this, drawing, Play::Host::PlayScene);
+        return *play_;
+    }
+    qova_GameLayer& level() { return play_->level(); }
+    qova_GameScene& playScene() { return *play_->board().gameScene; }
+    void lineUp() { play_->drag({0, 2}, {0, 3}); }
+
+    template <class T>
+    int count() {
+        int found = 0;
+        countIn<T>(scene(), found);
+        return found;
+    }
+    template <class T = Node>
+    T& named(std::string_view name) {
+        if (T* found = scene().findNode<T>(name)) return *found;
+        throw std::runtime_error("nothing in the scene is named " + std::string(name));
+    }
+    std::string text(std::string_view name) { return named<Text>(name).text(); }
+    // What the counter shows, wherever it shows it.
+    std::string counter() {
+        const Text& low = named<Text>("colddown_label");
+        return low.isVisible() ? low.text() : text("game_counter_label");
+    }
+    std::vector<bool> starMarks() {
+        std::vector<bool> lit;
+        for (int star = 1; star <= 3; ++star)
+            lit.push_back(named<CheckBox>(fmt::format("game_score_star_{}", star)).isSelected());
+        return lit;
+    }
+    // As the board would report a removed piece.
+    void report(int points) {
+        qova_GameObj& piece = *play_->at({2, 2});
+        const int own = piece.getScore();
+        piece.setScore(points);
+        play_->board().MapLayerRemoveObj(&piece);
+        piece.setScore(own);
+    }
+    void waitForDialog(int tag, float seconds = 20) {
+        ASSERT_TRUE(waitUntil([&] { return scene().findChild(tag) != nullptr; }, seconds)) << tag;
+        wait(kSettle);
+    }
+
+    std::optional<Play> play_;
+
+private:
+    template <class T>
+    static void countIn(Node& node, int& found) {
+        found += dynamic_cast<T*>(&node) != nullptr;
+        for (Node* child : node.children()) countIn<T>(*child, found);
+    }
+};
+
+TEST_F(PlayScreen, AMoveIsCountedAndScored) {
+    start(lineOfA());
+    EXPECT_EQ(counter(), "20");
+    lineUp();
+    play_->rest();
+    EXPECT_EQ(level().movesLeft, 19);
+    EXPECT_EQ(counter(), "19");
+    EXPECT_GT(level().score, 0);
+    EXPECT_EQ(text("game_score_label"), std::to_string(level().score));
+}
+
+TEST_F(PlayScreen, AStarLightsOnlyWhileTheScoreIsInItsBand) {
+    struct Case {
+        std::vector<int> reports;
+        int stars;
+        std::vector<bool> marks;
+    };
+    // The stars are at 1000, 2000 and 3000.
+    const Case cases[] = {
+        {{0}, 0, {false, false, false}},   {{848}, 0, {false, false, false}},
+        {{849}, 1, {true, false, false}},  {{1000, 561}, 1, {true, false, false}},
+        {{1562}, 2, {false, true, false}}, {{600, 1000}, 2, {false, true, false}},
+        {{2343}, 3, {false, false, true}}, {{900, 1000, 1000}, 3, {true, true, true}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(::testing::PrintToString(row.reports));
+        start(lineOfA());
+        int total = 0;
+        for (const int points : row.reports) {
+            report(points);
+            total += points;
+        }
+        EXPECT_EQ(level().score, total);
+        EXPECT_EQ(text("game_score_label"), std::to_string(total));
+        EXPECT_EQ(level().stars, row.stars);
+        EXPECT_EQ(starMarks(), row.marks);
+    }
+}
+
+TEST_F(PlayScreen, ARemovalWithoutPointsShowsNoPopup) {
+    start(lineOfA());
+    report(0);
+    EXPECT_EQ(level().findChild(100), nullptr);
+    report(40);
+    EXPECT_NE(level().findChild(100), nullptr);
+}
+
+TEST_F(PlayScreen, PiecesCountForTheirTargetAsTheySetOutAndShowWhenTheyLand) {
+    struct Case {
+        int wanted;
+        int sent;
+        bool isWon;
+    };
+    for (const Case row : {Case{2, 2, true}, Case{3, 3, true}, Case{4, 3, false}}) {
+        SCOPED_TRACE(row.wanted);
+        start(withTarget(lineOfA(), TargetType::Pieces, fmt::format(R"({{"A":{}}})", row.wanted)));
+        const qova_GameObj& icon = *level().GetTargetObjList().at(0);
+        lineUp();
+        ASSERT_TRUE(waitUntil([&] { return icon.gettargetNowNum2() == row.sent; }, 2));
+        EXPECT_FALSE(level().ObjIsComplete("A") && row.isWon);
+        EXPECT_TRUE(level().ObjIsComplete("B"));
+        ASSERT_TRUE(waitUntil([&] { return icon.gettargetNowNum() == row.sent; }, 3));
+        EXPECT_EQ(icon.findChild(200)->isVisible(), row.isWon);
+        EXPECT_EQ(icon.findChild(100)->isVisible(), !row.isWon);
+        if (!row.isWon) {
+            EXPECT_EQ(icon.findChild<Label>(100)->text(), "1");
+        }
+        wait(1);
+        EXPECT_EQ(level().isCompleted, row.isWon);
+        EXPECT_EQ(icon.gettargetNowNum2(), row.sent);
+    }
+}
+
+TEST_F(PlayScreen, TheLastMoveOffersMoreAfterHalfASecondAndADeclineLosesOnce) {
+    start(withMoves(lineOfA(), 1));
+    lineUp();
+    ASSERT_TRUE(waitUntil([&] { return level().isLimitReached; }, 2));
+    EXPECT_FALSE(playScene().takesMoves());
+    EXPECT_EQ(counter(), "0");
+    waitForDialog(dialogTag::kContinue);
+    EXPECT_EQ(count<qova_ContinueLayer>(), 1);
+
+    tap(named("btn_end"));
+    waitForDialog(dialogTag::kLose);
+    EXPECT_EQ(count<qova_ContinueLayer>(), 0);
+    EXPECT_EQ(count<qova_LoseLayer>(), 1);
+    EXPECT_EQ(user().getLevelLoseTimes(1), 1);
+    EXPECT_EQ(user().GetLevelLoseCount(1), 1);
+    EXPECT_EQ(user().GetLevelScore(1), level().score);
+}
+
+// Whatever ended the level, the board takes moves again once they are bought, and a loss comes only once more
+// when they too have run out.
+TEST_F(PlayScreen, BoughtMovesGiveABoardThatCanBePlayed) {
+    struct Case {
+        const char* name;
+        Drawing drawing;
+        int movesAfter;
+        int secondsAfter;
+    };
+    const Case cases[] = {
+        {"out of moves", withMoves(lineOfA(), 1), 5, 0},
+        {"two countdowns", withCountdowns(lineOfA()), 24, 0},
+        {"countdowns and out of moves", withCountdowns(withMoves(lineOfA(), 1)), 5, 0},
+        {"out of time", timed(lineOfA(), 2), 0, 25},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        user().SetUserGold(1000);
+        start(row.drawing);
+        lineUp();
+        waitForDialog(dialogTag::kContinue);
+        EXPECT_EQ(count<qova_ContinueLayer>(), 1);
+        EXPECT_FALSE(playScene().takesMoves());
+
+        tap(named("btn_add_moves"));
+        wait(1);
+        EXPECT_EQ(count<qova_ContinueLayer>(), 0);
+        EXPECT_TRUE(playScene().takesMoves());
+        EXPECT_FALSE(level().isLimitReached);
+        if (row.secondsAfter > 0) {
+            EXPECT_LE(level().timeLeft, row.secondsAfter);
+            EXPECT_GE(level().timeLeft, row.secondsAfter - 1);
+            const int before = level().timeLeft;
+            wait(3);
+            EXPECT_EQ(level().timeLeft, before - 3) << "the clock runs again";
+        } else {
+            EXPECT_EQ(level().movesLeft, row.movesAfter);
+            EXPECT_EQ(counter(), std::to_string(row.movesAfter));
+        }
+        play_->rest();
+        const std::vector<playtest::Swap> legal = playtest::legalSwaps(play_->board());
+        ASSERT_FALSE(legal.empty());
+        const int movesBefore = level().movesLeft;
+        play_->swap(legal.front().from, legal.front().to);
+        if (row.secondsAfter == 0) {
+            EXPECT_EQ(level().movesLeft, movesBefore - 1);
+        }
+        EXPECT_EQ(count<qova_ContinueLayer>(), 0);
+        EXPECT_EQ(user().getLevelLoseTimes(1), 0);
+    }
+}
+
+TEST_F(PlayScreen, SeveralCausesOfALossInOneMoveOfferOnceAndLoseOnce) {
+    start(withCountdowns(withMoves(lineOfA(), 1)));
+    lineUp();
+    waitForDialog(dialogTag::kContinue);
+    wait(2);
+    EXPECT_EQ(count<qova_ContinueLayer>(), 1);
+    tap(named("btn_end"));
+    waitForDialog(dialogTag::kLose);
+    wait(2);
+    EXPECT_EQ(count<qova_ContinueLayer>(), 0);
+    EXPECT_EQ(count<qova_LoseLayer>(), 1);
+    EXPECT_EQ(user().getLevelLoseTimes(1), 1);
+    EXPECT_EQ(user().GetLevelLoseCount(1), 1);
+}
+
+TEST_F(PlayScreen, ATargetMetByTheMoveThatRanOutACountdownIsWon) {
+    for (const int moves : {1, 20}) {
+        SCOPED_TRACE(moves);
+        start(withTarget(withCountdowns(withMoves(lineOfA(), moves)), TargetType::Pieces, R"({"A":3})"));
+        lineUp();
+        waitForDialog(dialogTag::kWin, 30);
+        EXPECT_EQ(count<qova_ContinueLayer>(), 0);
+        EXPECT_EQ(user().GetUnlockLevel(), 2);
+    }
+}
+
+// Each move that is left becomes a special worth 300, and so do the seconds by five from sixteen on.
+TEST_F(PlayScreen, TheBonusTurnsWhatIsLeftIntoSpecials) {
+    struct Case {
+        Drawing drawing;
+        int specials;
+    };
+    const Case cases[] = {
+        {withMoves(lineOfA(), 1), 0}, {withMoves(lineOfA(), 4), 3}, {timed(lineOfA(), 15), 0},
+        {timed(lineOfA(), 16), 3},    {timed(lineOfA(), 59), 11},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.specials);
+        start(withTarget(row.drawing, TargetType::Score, "10"));
+        const bool isTimed = row.drawing.mode == LevelMode::Time;
+        if (isTimed) {
+            report(10);
+        } else {
+            lineUp();
+        }
+        ASSERT_TRUE(waitUntil([&] { return level().isCompleted; }, 3));
+        ASSERT_TRUE(playtest::waitForRest(*this, play_->board()));
+        const int earned = level().score;
+        waitForDialog(dialogTag::kWin, 30);
+        EXPECT_EQ(counter(), "0");
+        if (row.specials == 0) {
+            EXPECT_EQ(level().score, earned);
+        } else {
+            EXPECT_GE(level().score, earned + 300 * row.specials);
+        }
+        EXPECT_EQ(user().GetLevelScore(1), level().score);
+        EXPECT_EQ(user().GetUnlockLevel(), 2);
+        EXPECT_TRUE(play_->board().objMatrix.any([](const qova_GameObj&) { return true; }));
+        EXPECT_FALSE(
+            play_->board().objMatrix.any([](const qova_GameObj& piece) { return piece.isSpecial(); }));
+    }
+}
+
+TEST_F(PlayScreen, TheWinDialogCountsUpToAScoreOfOneToNine) {
+    for (const int score : {1, 5, 9, 10, 45}) {
+        SCOPED_TRACE(score);
+        start(withTarget(timed(lineOfA(), 10), TargetType::Score, std::to_string(score)));
+        report(score);
+        waitForDialog(dialogTag::kWin, 30);
+        wait(3);
+        EXPECT_EQ(text("label_score"), std::to_string(score));
+        EXPECT_EQ(user().GetLevelScore(1), score);
+    }
+}
+
+TEST_F(PlayScreen, TheClockStartsWithTheFirstMoveAndRunsOnWhilePaused) {
+    start(timed(lineOfA(), 60));
+    wait(3);
+    EXPECT_EQ(level().timeLeft, 60);
+    lineUp();
+    wait(2);
+    EXPECT_EQ(level().timeLeft, 58);
+
+    tap(named("PauseBtn"));
+    wait(kSettle);
+    EXPECT_EQ(count<qova_PauseLayer>(), 1);
+    EXPECT_FALSE(playScene().takesMoves());
+    wait(3);
+    EXPECT_LE(level().timeLeft, 55);
+}
+
+}  // namespace
+}  // namespace test
