@@ -53,6 +53,7 @@ bool qova_GameLayer::init(int number) {
 
     comboArmature = Armature::create("qova_combo");
     comboArmature->setVisible(false);
+    comboArmature->setPosition(director().visibleSize().at({0.5f, 0.618f}));
     addChild(comboArmature, kComboZ);
     InitBottom();
     InitTOP();
@@ -78,6 +79,7 @@ void qova_GameLayer::InitTOP() {
     scoreLabel = &find<Text>("game_score_label");
     setScoreLabel(0);
     addScoreRing();
+    addCounterStar();
 
     if (levelType.mode == LevelMode::Moves) {
         shownMoves = movesLeft = levelType.limit + user.getAddMoves();
@@ -89,6 +91,14 @@ void qova_GameLayer::InitTOP() {
     }
     setCounterLabel(allowanceLeft());
     user.SetLevelMode(static_cast<int>(levelType.mode));
+}
+
+void qova_GameLayer::addCounterStar() {
+    armatures().load("OBJ/qova_star/qova_star.ExportJson");
+    Armature* sparkle = Armature::create("qova_star");
+    sparkle->setVisible(false);
+    sparkle->setPosition(counterLabel->size().centre());
+    counterLabel->addChild(sparkle, 10, kCounterStarTag);
 }
 
 void qova_GameLayer::addScoreRing() {

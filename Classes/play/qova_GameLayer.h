@@ -16,6 +16,8 @@ class qova_GameLayer : public engine::Layer {
 public:
     // What a move is worth on a level that is played against the clock.
     static constexpr int kSecondsPerMove = 5;
+    // What the end-of-level bonus is made of.
+    enum class BonusKind { Moves = 1, Time = 2 };
 
     // For the level that was read last. Null when the layout cannot be loaded.
     static qova_GameLayer* create(int level) { return engine::makeAndInit<qova_GameLayer>(level); }
@@ -82,6 +84,7 @@ private:
     void InitTOP();
     void InitBottom();
     void addScoreRing();
+    void addCounterStar();
     void gameStart();
     void purchaseSucc(int pack);
     void removeFingerIfExists();
@@ -102,10 +105,12 @@ private:
 
     void setCounterLabel(int value);
     void setScoreLabel(int value);
+    // The popup of a removed piece's score, and the score with its stars.
+    void showScore(const qova_GameObj& piece);
     void addScore(int points, const qova_GameObj& piece);
     float ringPercent() const;
     void setScore();
-    void setBonusScore();
+    bool isStarLit(int number) const { return starMarks_[number - 1]->isSelected(); }
     // False when it was lit already.
     bool lightStar(int number);
     void earnStar(int number);
@@ -121,11 +126,13 @@ private:
     void Completed();
     void targetComplete();
     void ShowShock();
-    void GameOverAddSkill(engine::Vec2 origin, int count);
+    void GameOverAddSkill(engine::Vec2 origin, int count, BonusKind kind);
     void gatherBonusCandidates();
     qova_GameObj* createShock();
-    void upConditionNum(int left);
-    void GameOverAddSkillMoveEnd(qova_GameObj& piece);
+    // The three steps of one bonus special, on the node that carries it.
+    void Playamerover(engine::Node& carrier, const qova_GameObj& piece);
+    void upConditionNum(engine::Node& carrier, int turn);
+    void GameOverAddSkillMoveEnd(engine::Node& carrier, qova_GameObj& piece);
     void RemoveExistingSkill();
     bool fire(qova_GameObj& special);
     void playWinWave();
@@ -159,7 +166,15 @@ private:
     float flyRight = 0;
     float flyLeft = 0;
 
+    // Where on the ring, in percent, each star is earned.
+    static constexpr std::array<float, 3> kStarPlaces{28, 52, 78};
+    // The counter's sparkle, which the bonus plays.
+    static constexpr int kCounterStarTag = 100;
+
     std::vector<engine::RefPtr<qova_GameObj>> bonusCandidates;
+    BonusKind bonusKind = BonusKind::Moves;
+    int bonusCount = 0;
+    engine::Vec2 bonusOrigin;
     int shownMoves = 0;
     bool hasMoved = false;  // the clock starts with the first move
     bool isWinning = false;

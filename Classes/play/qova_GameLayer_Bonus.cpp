@@ -20,6 +20,7 @@ constexpr int kStarZ = 3008;
 constexpr float kBonusStep = 0.2f;
 constexpr float kWaitBeforeFiring = 0.6f;
 constexpr float kBusyRetry = 0.8f;
+constexpr int kBonusActionTag = 100;
 
 }  // namespace
 
@@ -27,94 +28,143 @@ void qova_GameLayer::Completed() {
     isCompleted = true;
     // The very move that met the target may have halted the level too.
     gameScene->proceed();
-    gameScene->setTouchEnabled(false);
-    unschedule(&qova_GameLayer::CheckGameState);
-    unschedule(&qova_GameLayer::upTime);
-
     UserData& user = *UserData::sharedUserData();
     user.setBaseScore(score);
-    user.setLeftCond(allowanceLeft());
-    user.setIsTargetCompleted(true);
     setCounterLabel(allowanceLeft());
+    user.setLeftCond(allowanceLeft());
 
     qova_RemoveLogic& rules = *mapLayer->removeLogic;
     rules.swapFirst = rules.swapSecond = nullptr;
-    rules.isNewMove = true;
+    unschedule(&qova_GameLayer::CheckGameState);
+    unschedule(&qova_GameLayer::upTime);
+    user.setIsTargetCompleted(true);
     targetComplete();
+    gameScene->setTouchEnabled(false);
+    rules.isNewMove = true;
 }
 
 void qova_GameLayer::targetComplete() {
     playSound("collectall");
-    playSound("completed");
-    qova_SoundController::shareSoundController()->setBackgroundSound(false);
     introArmature->setVisible(true);
     introArmature->play("qova_completed");
+    playSound("completed");
+    qova_SoundController::shareSoundController()->setBackgroundSound(false);
 }
 
 void qova_GameLayer::ShowShock() {
     if (isMove()) return scheduleOnce(&qova_GameLayer::ShowShock, kBusyRetry);
     playSound("bonus");
 
-    const int seconds = std::exchange(timeLeft, 0);
-    const int moves = std::exchange(movesLeft, 0);
-    const int count = isTimed() ? (seconds < kLeastBonusSeconds ? 0 : seconds / kSecondsPerMove) : moves;
-    if (count < 1) {
-        setCounterLabel(0);
+    const Node& clock = find("panel_time_score");
+    const Vec2 origin = clock.parent()->toWorld(clock.position() + Vec2(clock.size().width / 2, 0));
+    if (isTimed()) {
+        if (timeLeft < kLeastBonusSeconds) {
+            timeLeft = 0;
+            setCounterLabel(0);
+            return GameWin();
+        }
+        const int count = timeLeft / kSecondsPerMove;
+        GameOverAddSkill(origin, count, BonusKind::Time);
+        timeLeft = 0;
+        return scheduleOnce(&qova_GameLayer::ShowShock, count * kBonusStep + 1);
+    }
+    if (movesLeft < 1) {
+        setCounterLabel(movesLeft);
         return GameWin();
     }
-    GameOverAddSkill(counterLabel->worldPosition(), count);
-    scheduleOnce(&qova_GameLayer::ShowShock, count * kBonusStep + (isTimed() ? 1 : 2));
+    const int count = movesLeft;
+    GameOverAddSkill(origin, count, BonusKind::Moves);
+    movesLeft = 0;
+    scheduleOnce(&qova_GameLayer::ShowShock, count * kBonusStep + 2);
 }
 
-void qova_GameLayer::GameOverAddSkill(Vec2 origin, int count) {
+void qova_GameLayer::GameOverAddSkill(Vec2 origin, int count, BonusKind kind) {
     UserData::sharedUserData()->setIsEffectSoundOn(false);
     gatherBonusCandidates();
+    bonusKind = kind;
+    bonusCount = count;
     for (int turn = 0; turn < count; ++turn) {
         const RefPtr<qova_GameObj> piece = createShock();
-        if (!piece) break;
-        run(sequence(delay(turn * kBonusStep), call([this, origin, piece, left = count - turn - 1] {
-                         addChild(createShootingStar(origin, piece->position()), kStarZ);
-                         upConditionNum(isTimed() ? left * kSecondsPerMove : left);
-                         GameOverAddSkillMoveEnd(*piece);
-                     })));
+        if (!piece) continue;
+        bonusOrigin = origin;
+        Sprite* carrier = Sprite::create();
+        carrier->setAnchor({0.1f, 0.5f});
+        carrier->setPosition(origin);
+        addChild(carrier, kStarZ);
+        carrier->run(sequence(delay(turn * kBonusStep), call([this, carrier, piece, turn] {
+                                  Playamerover(*carrier, *piece);
+                                  upConditionNum(*carrier, turn);
+                                  GameOverAddSkillMoveEnd(*carrier, *piece);
+                              })),
+                     kBonusActionTag);
     }
     scheduleOnce(&qova_GameLayer::RemoveExistingSkill, count * kBonusStep + kWaitBeforeFiring);
     playSound("shock");
 }
 
 void qova_GameLayer::gatherBonusCandidates() {
-    const std::vector<qova_GameObj*> plain = mapLayer->objMatrix.select([](const qova_GameObj& piece) {
-        return piece.GetOBJ().matchable && piece.GetOBJ().hitByLightning && !piece.isSpecial();
-    });
+    const std::vector<qova_GameObj*> plain = mapLayer->objMatrix.select(
+        [](const qova_GameObj& piece) { return piece.GetOBJ().matchable && !piece.isSpecial(); });
     bonusCandidates.assign(plain.begin(), plain.end());
 }
 
 qova_GameObj* qova_GameLayer::createShock() {
-    if (bonusCandidates.empty()) return nullptr;
-    const auto drawn = bonusCandidates.begin() + generator().below(static_cast<int>(bonusCandidates.size()));
+    const auto qualifies = [](const RefPtr<qova_GameObj>& piece) {
+        return piece->GetOBJ().matchable && !piece->isSpecial() && piece->GetOBJ().hitByLightning;
+    };
+    std::vector<std::size_t> qualifying;
+    for (std::size_t i = 0; i < bonusCandidates.size(); ++i) {
+        if (qualifies(bonusCandidates[i])) qualifying.push_back(i);
+    }
+    if (qualifying.empty()) return nullptr;
+    const auto drawn =
+        bonusCandidates.begin() +
+        static_cast<std::ptrdiff_t>(qualifying[generator().below(static_cast<int>(qualifying.size()))]);
     qova_GameObj* piece = *drawn;
     bonusCandidates.erase(drawn);
     return piece;
 }
 
-void qova_GameLayer::upConditionNum(int left) {
-    playSound("bonus2");
-    Armature* sparkle = Armature::create("qova_star");
-    sparkle->setPosition(counterLabel->position());
-    sparkle->play("qova_star");
-    sparkle->setMovementHandler({sparkle, &Node::removeFromParent});
-    counterLabel->parent()->addChild(sparkle, 10);
+void qova_GameLayer::Playamerover(Node&, const qova_GameObj& piece) {
+    addChild(createShootingStar(bonusOrigin, piece.position()), kStarZ);
+}
 
-    setCounterLabel(left);
+void qova_GameLayer::upConditionNum(Node&, int turn) {
+    playSound("bonus2");
+    auto& sparkle = *counterLabel->findChild<Armature>(kCounterStarTag);
+    sparkle.setVisible(true);
+    sparkle.play("qova_star");
+
+    const int later = bonusCount - turn - 1;
+    setCounterLabel(bonusKind == BonusKind::Moves ? movesLeft + later : timeLeft + kSecondsPerMove * later);
     counterLabel->stopAllActions();
     counterLabel->run(sequence(scaleTo(0.1f, 1.0f), scaleTo(0.1f, 0.8f)));
 }
 
-void qova_GameLayer::GameOverAddSkillMoveEnd(qova_GameObj& piece) {
-    if (piece.isOnBoard() && !piece.getIsRemoveing())
-        piece.ChangeObjSkillType(generator().below(2) == 0 ? SkillType::Row : SkillType::Column);
+// The bonus comes in large steps, so it also lights the marks that it leaps over.
+void qova_GameLayer::GameOverAddSkillMoveEnd(Node& carrier, qova_GameObj& piece) {
+    if (piece.isOnBoard() && !piece.getIsRemoveing()) {
+        const int draw = static_cast<int>(generator().unit() * 1000);
+        piece.ChangeObjSkillType(draw >= 500 ? SkillType::Column : SkillType::Row);
+    }
     addScore(kBonusScore, piece);
-    setBonusScore();
+    carrier.removeFromParent();
+
+    const float percent = ringPercent();
+    if (percent >= kStarPlaces[0] && percent <= kStarPlaces[1]) {
+        scoreRing->setPercent(percent / 2);
+        earnStar(1);
+    } else if (percent > kStarPlaces[1] && percent <= kStarPlaces[2]) {
+        scoreRing->setPercent(percent / 2);
+        if (isStarLit(2)) return;
+        lightStar(1);
+        earnStar(2);
+    } else if (percent >= kStarPlaces[2]) {
+        scoreRing->setPercent(100);
+        if (isStarLit(3)) return;
+        lightStar(2);
+        earnStar(3);
+    }
 }
 
 // One at a time, each when the board has settled after the last.

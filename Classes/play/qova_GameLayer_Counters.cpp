@@ -21,9 +21,6 @@ constexpr int kTimeBonus = 2;
 constexpr float kWarningInterval = 3;
 constexpr Colour kBoughtColour{0, 250, 0};
 
-// Where on the ring, in percent, each star is earned.
-constexpr float kStarPlaces[] = {28, 52, 78};
-
 // How far the score has come from one mark to the next, in percent.
 float between(int score, int from, int to) {
     return to > from ? static_cast<float>(score - from) / (to - from) * 100 : 100;
@@ -40,12 +37,18 @@ void qova_GameLayer::setScoreLabel(int value) {
     if (scoreTarget_) scoreTarget_->setText(fmt::format("{};{}", value, levelType.targetScore));
 }
 
+void qova_GameLayer::showScore(const qova_GameObj& piece) {
+    if (piece.getScore() == 0) return;
+    addScore(piece.getScore(), piece);
+    setScore();
+}
+
 void qova_GameLayer::addScore(int points, const qova_GameObj& piece) {
     Label* popup = createBoardNumber(points);
     popup->setScale(0.5f);
     popup->setColour(piece.getScoreColor());
     popup->setPosition(piece.position());
-    popup->run(sequence(together(moveBy(0.8f, {0, 50}), sequence(delay(0.6f), fadeOut(0.2f))), removeSelf()));
+    popup->run(sequence(moveBy(0.8f, {0, 50}), removeSelf()));
     addChild(popup, kPopupZ, kPopupTag);
     score += points;
     setScoreLabel(score);
@@ -78,18 +81,11 @@ void qova_GameLayer::earnStar(int number) {
 
 void qova_GameLayer::setScore() {
     const float percent = ringPercent();
-    // Only the upper half of the ring is the gauge.
-    scoreRing->setPercent(std::min(percent, 100.0f) / 2);
+    // Only the upper half of the ring is the gauge, and past the third star it stays where it is.
+    if (percent <= 100) scoreRing->setPercent(percent / 2);
     if (percent >= kStarPlaces[0] && percent <= kStarPlaces[1]) earnStar(1);
     if (percent > kStarPlaces[1] && percent <= kStarPlaces[2]) earnStar(2);
     if (percent >= kStarPlaces[2]) earnStar(3);
-}
-
-// The bonus comes in large steps, so it also lights the marks that it leaps over.
-void qova_GameLayer::setBonusScore() {
-    setScore();
-    for (int number = 1; number < stars; ++number) lightStar(number);
-    if (stars == 3) scoreRing->setPercent(100);
 }
 
 void qova_GameLayer::setCounterLabel(int value) {
@@ -102,13 +98,15 @@ void qova_GameLayer::setCounterLabel(int value) {
 }
 
 void qova_GameLayer::GameMove() {
+    if (levelType.mode == LevelMode::Moves) {
+        setCounterLabel(--movesLeft);
+        if (movesLeft >= 1 && movesLeft <= kFewMoves && !counterLabel->hasAction(kPulseTag)) {
+            if (movesLeft == kFewMoves) schedule(&qova_GameLayer::upWarning, kWarningInterval);
+            counterLabel->run(swell(1.5f, 0.5f, 0.5f), kPulseTag);
+        }
+        if (movesLeft < 1) reachLimit();
+    }
     hasMoved = true;
-    if (levelType.mode != LevelMode::Moves) return;
-    setCounterLabel(--movesLeft);
-    if (movesLeft < 1) return reachLimit();
-    if (movesLeft == kFewMoves) schedule(&qova_GameLayer::upWarning, kWarningInterval);
-    if (movesLeft <= kFewMoves && !counterLabel->hasAction(kPulseTag))
-        counterLabel->run(swell(1.5f, 0.5f, 0.5f), kPulseTag);
 }
 
 void qova_GameLayer::reachLimit() {

@@ -203,10 +203,7 @@ Collectable* qova_GameLayer::wantingTarget(std::string_view key) const {
 }
 
 void qova_GameLayer::GameLayerRemoveObj(const qova_GameObj& piece) {
-    if (piece.getScore() != 0) {
-        addScore(piece.getScore(), piece);
-        setScore();
-    }
+    showScore(piece);
     Collectable* icon = getTargetType() == TargetType::Pieces ? wantingTarget(piece.kindKey()) : nullptr;
     if (!icon) return;
 
@@ -216,13 +213,15 @@ void qova_GameLayer::GameLayerRemoveObj(const qova_GameObj& piece) {
                  lastFirst ? piece.getRemoveCount() - piece.getRemoveNum() : piece.getRemoveNum());
 }
 
+// A cleared cell goes to every icon of its kind that still wants one.
 void qova_GameLayer::RemoveGrid(const qova_GameGrid& cell) {
-    Collectable* icon = getTargetType() == TargetType::Cells ? wantingTarget(cell.kindKey()) : nullptr;
-    if (!icon) return;
-
-    const bool rightwards = cell.position().x < icon->worldPosition().x;
-    sendToTarget(*cellToShow(cell.kindKey(), cell.GetGrid().colourNumber), cell, *icon,
-                 rightwards ? cell.getRemoveIndex() : cell.getRemoveCount() - cell.getRemoveIndex());
+    if (getTargetType() != TargetType::Cells) return;
+    for (Collectable* icon : targets_) {
+        if (icon->kindKey() != cell.kindKey() || isSatisfied(icon)) continue;
+        const bool rightwards = cell.position().x < icon->worldPosition().x;
+        sendToTarget(*cellToShow(cell.kindKey(), cell.GetGrid().colourNumber), cell, *icon,
+                     rightwards ? cell.getRemoveIndex() : cell.getRemoveCount() - cell.getRemoveIndex());
+    }
 }
 
 void qova_GameLayer::sendToTarget(Collectable& copy, const Collectable& original, Collectable& icon,
@@ -238,13 +237,19 @@ void qova_GameLayer::sendToTarget(Collectable& copy, const Collectable& original
 
 void qova_GameLayer::moveCallback(Collectable& icon) {
     bump(icon);
+    auto* count = icon.findChild<Label>(kCountTag);
+    if (!count) return;
     icon.settargetNowNum(icon.gettargetNowNum() + 1);
     const int left = icon.gettargetNum() - icon.gettargetNowNum();
-    auto& count = *icon.findChild<Label>(kCountTag);
-    count.setText(std::to_string(left));
-    count.setVisible(left > 0);
-    icon.findChild(kTickTag)->setVisible(left <= 0);
-    playSound(left > 0 ? "collect" : "collect1");
+    if (left > 0) {
+        count->setText(std::to_string(left));
+        return playSound("collect");
+    }
+    Node& tick = *icon.findChild(kTickTag);
+    if (tick.isVisible()) return;
+    playSound("collect1");
+    tick.setVisible(true);
+    count->setVisible(false);
 }
 
 // The cells of a kind of which enough have been cleared are no longer in the player's way.

@@ -22,9 +22,10 @@ constexpr float kSlideInTime = 0.5f;
 
 constexpr const char* kOwnAnimations[] = {
     "OBJ/qova_light_item/qova_light_item.ExportJson",
-    "OBJ/qova_star/qova_star.ExportJson",
-    "UI/Export/json/res/exportJson/qova_anim_wenzi.ExportJson",
+    "OBJ/qova_selected/qova_selected.ExportJson",
 };
+// The target's intro.
+constexpr const char* kIntroAnimation = "UI/Export/json/res/exportJson/qova_anim_wenzi.ExportJson";
 
 UserData& user() {
     return *UserData::sharedUserData();
@@ -59,6 +60,7 @@ void qova_GameScene::onEnter() {
 void qova_GameScene::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
     level = user().GetSelectLevel();
+    armatures().load(kIntroAnimation);
     addChild(createPlayBackground());
     if (!qova_LevelData::getInstance()->InitLveleData(level) || !InitLayer()) {
         transition::cover(*this);
@@ -100,6 +102,7 @@ void qova_GameScene::gameStart() {
 void qova_GameScene::onExit() {
     Layer::onExit();
     for (const char* file : kOwnAnimations) armatures().forget(file);
+    armatures().forget(kIntroAnimation);
     PoolManage::SharedPoolManage()->onExit();
     Shared<PoolManage>::destroy();
 }

@@ -281,10 +281,14 @@ TEST_F(PlayScreen, TheBonusTurnsWhatIsLeftIntoSpecials) {
     struct Case {
         Drawing drawing;
         int specials;
+        std::vector<std::string> counted;
     };
     const Case cases[] = {
-        {withMoves(lineOfA(), 1), 0}, {withMoves(lineOfA(), 4), 3}, {timed(lineOfA(), 15), 0},
-        {timed(lineOfA(), 16), 3},    {timed(lineOfA(), 59), 11},
+        {withMoves(lineOfA(), 1), 0, {"0"}},
+        {withMoves(lineOfA(), 4), 3, {"3", "2", "1", "0"}},
+        {timed(lineOfA(), 15), 0, {"15", "0"}},
+        {timed(lineOfA(), 16), 3, {"16", "10", "5", "0"}},
+        {timed(lineOfA(), 59), 11, {"59", "50", "45", "40", "35", "30", "25", "20", "15", "10", "5", "0"}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.specials);
@@ -298,8 +302,14 @@ TEST_F(PlayScreen, TheBonusTurnsWhatIsLeftIntoSpecials) {
         ASSERT_TRUE(waitUntil([&] { return level().isCompleted; }, 3));
         ASSERT_TRUE(playtest::waitForRest(*this, play_->board()));
         const int earned = level().score;
-        waitForDialog(dialogTag::kWin, 30);
-        EXPECT_EQ(counter(), "0");
+        std::vector<std::string> counted{counter()};
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                if (counter() != counted.back()) counted.push_back(counter());
+                return scene().findChild(dialogTag::kWin) != nullptr;
+            },
+            30));
+        EXPECT_EQ(counted, row.counted);
         if (row.specials == 0) {
             EXPECT_EQ(level().score, earned);
         } else {
