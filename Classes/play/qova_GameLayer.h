@@ -93,6 +93,8 @@ private:
 
     void InitTarget();
     void addIntroTargets(engine::Node& holder);
+    void playReadyGo();
+    void playTargetMusic();
     void onFrameEvent(engine::Armature&, const std::string& event);
     void flyIntroTargets();
     void targetMove(Collectable& icon);

@@ -20,7 +20,8 @@ constexpr int kFlightZ = 100;
 constexpr int kFlightTag = 732;
 constexpr int kBumpTag = 200;
 
-constexpr float kIntroHeight = 36;
+constexpr Size kIntroSize{700, 300};
+constexpr float kIntroHeight = 0.62f;
 constexpr float kIntroSpacing = 130;
 constexpr float kIntroScale = 1.3f;
 constexpr float kIntroStagger = 0.1f;
@@ -42,11 +43,12 @@ qova_GameGrid* cellToShow(std::string_view key, int colour) {
 }
 
 // A kind that comes in colours is shown in none of them, and each icon has its count on it.
-std::vector<Collectable*> makeIcons(float countScale, Vec2 countPosition) {
+std::vector<Collectable*> makeIcons(float countScale, Vec2 countPosition, Vec2 countAnchor = kCentre) {
     std::vector<Collectable*> icons;
     const auto add = [&](Collectable* icon, int count) {
         Label* label = Label::create(std::to_string(count), kCountFont);
         label->setScale(countScale);
+        label->setAnchor(countAnchor);
         label->setPosition(countPosition);
         icon->addChild(label, kMarkZ, kCountTag);
         icon->settargetNum(count);
@@ -61,8 +63,8 @@ std::vector<Collectable*> makeIcons(float countScale, Vec2 countPosition) {
     for (const targetNum& target : level.GetTargetGridNum()) {
         const Grid& kind = qova_GridData::SharedGridData()->GetGridByKey(target.key);
         qova_GameGrid* icon = cellToShow(kind.key, 1);
-        if (icon->gridArmature && kind.isColoured())
-            icon->gridArmature->play(kind.movementPrefix + "_Target");
+        if (icon->gridArmature)
+            icon->gridArmature->play(kind.movementPrefix + (kind.isColoured() ? "_Target" : "_Static"));
         add(icon, target.count);
     }
     return icons;
@@ -117,30 +119,40 @@ void qova_GameLayer::InitTarget() {
 void qova_GameLayer::showTarget() {
     introArmature = Armature::create("qova_anim_wenzi");
     introArmature->setPosition(director().visibleSize().at({0.5f, 0.55f}));
+    addChild(introArmature, kIntroZ);
     introArmature->play("qova_target");
     introArmature->setFrameHandler({this, &qova_GameLayer::onFrameEvent});
-    addChild(introArmature, kIntroZ);
+    playReadyGo();
 
     Node* holder = Node::create();
+    holder->setSize(kIntroSize);
+    holder->setAnchor(kCentre);
     introArmature->addChild(holder, kFlightZ, kHolderTag);
     addIntroTargets(*holder);
-    playSound("ready");
-    playSound("showTarget");
+    playTargetMusic();
 }
 
+// A score is shown by the banner itself.
 void qova_GameLayer::addIntroTargets(Node& holder) {
-    const std::vector<Collectable*> icons = makeIcons(1, {26, -20});
-    std::vector<Node*> row(icons.begin(), icons.end());
-    if (scoreTarget_)
-        row.push_back(Label::create(fmt::format("{} points", levelType.targetScore), kCountFont));
-
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        row[i]->setPosition({(i - (row.size() - 1) / 2.0f) * kIntroSpacing, kIntroHeight});
-        row[i]->setScale(0);
-        row[i]->run(
-            sequence(delay(0.1f), eased(Ease::BackOut, scaleTo(0.25f, scoreTarget_ ? 2 : kIntroScale))));
-        holder.addChild(row[i]);
+    const std::vector<Collectable*> icons = makeIcons(1, {}, {1, 0.5f});
+    const auto count = static_cast<int>(icons.size());
+    const int half = static_cast<int>(holder.size().width / 2);
+    const float first = static_cast<float>(half - (count - 1) * (count == 4 ? 80 : 120) / 2);
+    for (int place = 0; place < count; ++place) {
+        Collectable& icon = *icons[place];
+        icon.findChild(kCountTag)->setPosition(icon.size().at({0.55f, -0.2f}));
+        icon.setPosition({first + place * kIntroSpacing, holder.size().height * kIntroHeight});
+        icon.setScale(kIntroScale);
+        holder.addChild(&icon);
     }
+}
+
+void qova_GameLayer::playReadyGo() {
+    playSound("ready");
+}
+
+void qova_GameLayer::playTargetMusic() {
+    playSound("showTarget");
 }
 
 void qova_GameLayer::onFrameEvent(Armature&, const std::string& event) {
@@ -159,7 +171,6 @@ void qova_GameLayer::onFrameEvent(Armature&, const std::string& event) {
 void qova_GameLayer::flyIntroTargets() {
     Node* holder = introArmature->findChild(kHolderTag);
     const std::vector<Node*> flyers = holder->children();
-    if (scoreTarget_) flyers.front()->run(scaleTo(0.15f, 0));
 
     for (std::size_t i = 0; i < targets_.size(); ++i) {
         Collectable& icon = *targets_[i];

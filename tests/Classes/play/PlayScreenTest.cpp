@@ -180,6 +180,39 @@ TEST_F(PlayScreen, PiecesCountForTheirTargetAsTheySetOutAndShowWhenTheyLand) {
     }
 }
 
+TEST_F(PlayScreen, TheIntroLinesUpTheTargetsInTheMiddle) {
+    struct Case {
+        TargetType type;
+        const char* target;
+        std::vector<float> xs;
+    };
+    const Case cases[] = {
+        {TargetType::Score, "500", {}},
+        {TargetType::Pieces, R"({"A":1})", {350}},
+        {TargetType::Pieces, R"({"A":1,"B":2})", {290, 420}},
+        {TargetType::Pieces, R"({"A":1,"B":2,"C":3})", {230, 360, 490}},
+        {TargetType::Pieces, R"({"A":1,"B":2,"C":3,"D":4})", {230, 360, 490, 620}},
+        {TargetType::Cells, R"({"M":2,"C":1})", {290, 420}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.target);
+        start(withTarget(lineOfA(), row.type, row.target));
+        level().showTarget();
+        const Node* holder = nullptr;
+        for (const Node* child : level().children()) {
+            if (dynamic_cast<const Armature*>(child) && child->findChild(100)) holder = child->findChild(100);
+        }
+        ASSERT_NE(holder, nullptr);
+        std::vector<float> xs;
+        for (const Node* icon : holder->children()) {
+            xs.push_back(icon->position().x);
+            EXPECT_FLOAT_EQ(icon->position().y, 300 * 0.62f);
+            EXPECT_FLOAT_EQ(icon->scale().x, 1.3f);
+        }
+        EXPECT_EQ(xs, row.xs);
+    }
+}
+
 TEST_F(PlayScreen, TheLastMoveOffersMoreAfterHalfASecondAndADeclineLosesOnce) {
     start(withMoves(lineOfA(), 1));
     lineUp();
