@@ -99,6 +99,8 @@ private:
     void flyIntroTargets();
     void targetMove(Collectable& icon);
     void endIntro();
+    // Play starts a little after the intro.
+    void showTargetCallBack();
     Collectable* wantingTarget(std::string_view key) const;
     engine::ActionPtr flight(engine::Vec2 from, engine::Vec2 to, float scale, int lateness) const;
     void sendToTarget(Collectable& copy, const Collectable& original, Collectable& icon, int lateness);

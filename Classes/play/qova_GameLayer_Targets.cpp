@@ -196,6 +196,10 @@ void qova_GameLayer::endIntro() {
     }
     introArmature->setVisible(false);
     introArmature->removeChild(kHolderTag);
+    showTargetCallBack();
+}
+
+void qova_GameLayer::showTargetCallBack() {
     scheduleOnce(&qova_GameLayer::gameStart, 0.3f);
 }
 

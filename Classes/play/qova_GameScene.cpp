@@ -61,16 +61,27 @@ void qova_GameScene::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
     level = user().GetSelectLevel();
     armatures().load(kIntroAnimation);
-    addChild(createPlayBackground());
+    InitBG();
     if (!qova_LevelData::getInstance()->InitLveleData(level) || !InitLayer()) {
         transition::cover(*this);
         return director().replaceScene(qova_LevelScene::scene(0, false, false));
     }
 
     isEntered = true;
+    // Nothing is taken before the target's intro is over.
+    setTouchEnabled(false);
+    enableLayers(false);
     mapLayer->setPosition({director().visibleSize().width, 0});
     const bool isBossLevel = gameLayer->getTargetType() == TargetType::Boss;
     qova_SoundController::shareSoundController()->backgroundSound(isBossLevel ? music::kBoss : music::kPlay);
+    transformOut();
+}
+
+void qova_GameScene::InitBG() {
+    addChild(createPlayBackground());
+}
+
+void qova_GameScene::transformOut() {
     transition::open(*this, {this, &qova_GameScene::transformOutCallback});
 }
 
@@ -89,6 +100,10 @@ bool qova_GameScene::InitLayer() {
 void qova_GameScene::transformOutCallback() {
     reportEntry();
     mapLayer->run(eased(Ease::CubicOut, moveTo(kSlideInTime, {})));
+    showTarget();
+}
+
+void qova_GameScene::showTarget() {
     gameLayer->showTarget();
 }
 

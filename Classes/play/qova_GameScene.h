@@ -61,8 +61,11 @@ public:
 
     PROPERTY(bool, getClickHeightLight, setClickHeightLight, clickHeightLight) = true;  // touches are taken
 
+    void InitBG();
     bool InitLayer();
+    void transformOut();
     void transformOutCallback();
+    void showTarget();
     void enableLayers(bool enabled);
 
     int level = 0;

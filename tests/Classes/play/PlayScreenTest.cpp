@@ -32,6 +32,12 @@ Drawing withCountdowns(Drawing drawing) {
     return drawing;
 }
 
+// A snail in the top row, which has nowhere to climb after the first move.
+Drawing withClimber(Drawing drawing) {
+    drawing.board.front() = "A A ? A Ia";
+    return drawing;
+}
+
 Drawing withTarget(Drawing drawing, TargetType type, std::string target) {
     drawing.targetType = type;
     drawing.target = std::move(target);
@@ -116,6 +122,28 @@ TEST_F(PlayScreen, AMoveIsCountedAndScored) {
     EXPECT_EQ(counter(), "19");
     EXPECT_GT(level().score, 0);
     EXPECT_EQ(text("game_score_label"), std::to_string(level().score));
+}
+
+TEST_F(PlayScreen, TakesNoTouchBeforeTheIntroIsOverNorInTheTopBand) {
+    loadGame();
+    resources.write("Level/1.json", lineOfA().toJson());
+    director().replaceScene(qova_GameScene::scene());
+    ASSERT_TRUE(waitUntil([] { return playtest::playScene() && playtest::playScene()->getMapLayer(); }, 5));
+    qova_GameScene& entered = *playtest::playScene();
+    const Vec2 onTheBoard =
+        entered.getMapLayer()->positionOfItem(2, 2) + Vec2(director().visibleSize().width, 0);
+    EXPECT_FALSE(entered.onTouchBegan(Touch{onTheBoard}));
+    EXPECT_FALSE(entered.takesMoves());
+    ASSERT_TRUE(waitUntil([&] { return entered.takesMoves(); }, 10));
+
+    const float top = director().visibleSize().height;
+    const float band = user().gettopHeight();
+    ASSERT_GT(band, 0);
+    for (const float y : {top - 1, top - band + 1}) EXPECT_FALSE(entered.onTouchBegan(Touch{{360, y}})) << y;
+    tick();
+    const Vec2 topPiece = entered.getMapLayer()->toWorld(entered.getMapLayer()->positionOfItem(0, 2));
+    EXPECT_TRUE(entered.onTouchBegan(Touch{topPiece}));
+    entered.onTouchEnded(Touch{topPiece});
 }
 
 TEST_F(PlayScreen, AStarLightsOnlyWhileTheScoreIsInItsBand) {
@@ -245,6 +273,7 @@ TEST_F(PlayScreen, BoughtMovesGiveABoardThatCanBePlayed) {
         {"two countdowns", withCountdowns(lineOfA()), 24, 0},
         {"countdowns and out of moves", withCountdowns(withMoves(lineOfA(), 1)), 5, 0},
         {"out of time", timed(lineOfA(), 2), 0, 25},
+        {"a snail at the top", withClimber(lineOfA()), 24, 0},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -298,14 +327,17 @@ TEST_F(PlayScreen, SeveralCausesOfALossInOneMoveOfferOnceAndLoseOnce) {
     EXPECT_EQ(user().GetLevelLoseCount(1), 1);
 }
 
-TEST_F(PlayScreen, ATargetMetByTheMoveThatRanOutACountdownIsWon) {
-    for (const int moves : {1, 20}) {
-        SCOPED_TRACE(moves);
-        start(withTarget(withCountdowns(withMoves(lineOfA(), moves)), TargetType::Pieces, R"({"A":3})"));
+TEST_F(PlayScreen, ATargetMetByTheMoveThatPausedTheBoardIsWon) {
+    const Drawing cases[] = {withCountdowns(withMoves(lineOfA(), 1)), withCountdowns(lineOfA()),
+                             withClimber(lineOfA())};
+    for (const Drawing& drawing : cases) {
+        SCOPED_TRACE(::testing::PrintToString(drawing.board));
+        start(withTarget(drawing, TargetType::Pieces, R"({"A":3})"));
         lineUp();
         waitForDialog(dialogTag::kWin, 30);
         EXPECT_EQ(count<qova_ContinueLayer>(), 0);
         EXPECT_EQ(user().GetUnlockLevel(), 2);
+        EXPECT_EQ(play_->board().findChild(kEscapeDimTag), nullptr);
     }
 }
 
