@@ -120,6 +120,7 @@ void qova_MoveMode::CreateSkill(const Chain& line) {
 }
 
 void qova_MoveMode::createCrossingSkill(qova_GameObj& crossing) {
+    dropFromSwap(crossing);
     Chain across;
     Chain down;
     getColChain(&crossing, across);
