@@ -28,19 +28,36 @@ struct Special {
 
 // The pieces whose removal started in one frame, in their line's order.
 using Round = std::vector<Removed>;
+using Places = std::vector<Place>;
+
+inline Places sorted(Places places) {
+    std::ranges::sort(places,
+                      [](Place a, Place b) { return std::pair(a.row, a.col) < std::pair(b.row, b.col); });
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
 
 struct Removals {
     std::vector<Round> rounds;
+    // Of each round, counted from the watch's first.
+    std::vector<int> frames;
     // Where each new special first stood.
     std::vector<Special> specials;
-    std::vector<Place> placesIn(std::size_t round) const {
-        std::vector<Place> places;
+    Places placesIn(std::size_t round) const {
+        Places places;
         if (round < rounds.size()) {
             for (const Removed& each : rounds[round]) places.push_back(each.place);
         }
-        std::ranges::sort(places,
-                          [](Place a, Place b) { return std::pair(a.row, a.col) < std::pair(b.row, b.col); });
-        return places;
+        return sorted(places);
+    }
+    // Of the rounds that began within that many frames of the first one.
+    Places struckWithin(int span) const {
+        Places places;
+        for (std::size_t round = 0; round < rounds.size(); ++round) {
+            if (frames[round] > frames.front() + span) break;
+            for (const Removed& each : rounds[round]) places.push_back(each.place);
+        }
+        return sorted(places);
     }
 };
 
@@ -66,7 +83,11 @@ public:
             }
         }
         std::ranges::sort(round, {}, &Removed::order);
-        if (!round.empty()) found_.rounds.push_back(round);
+        if (!round.empty()) {
+            found_.rounds.push_back(round);
+            found_.frames.push_back(frame_);
+        }
+        ++frame_;
     }
 
     Removals untilRest(Rig& rig) {
@@ -87,6 +108,7 @@ private:
     Seen removing_;
     Seen known_;
     Removals found_;
+    int frame_ = 0;
 };
 
 inline Removals dragAndWatch(Rig& rig, Play& play, Place from, Place to) {
