@@ -188,8 +188,12 @@ Armature* qova_RemoveLogic::playEffect(std::string_view armature, std::string_vi
     effect->setScale(mapLayer->cellSize / kDrawnCellSize);
     effect->play(movement);
     effect->setMovementHandler({effect, &Node::removeFromParent});
-    mapLayer->addChild(effect, boardZ::kEffect);
+    effectLayer().addChild(effect, boardZ::kEffect);
     return effect;
+}
+
+Node& qova_RemoveLogic::effectLayer() const {
+    return mapLayer->effectClipper ? *mapLayer->effectClipper : *static_cast<Node*>(mapLayer);
 }
 
 void qova_RemoveLogic::PlayAnimation(int row, int col, BlastEffect effect) {

@@ -137,7 +137,9 @@ protected:
     void bindTo(qova_MapLayer* board);
     // The square in which a finger counts as being on a piece that stands at `centre`.
     engine::Rect touchArea(const qova_GameObj& piece, engine::Vec2 centre) const;
-    // Over the board, until its movement ends.
+    // Over the board's cells, and nowhere else.
+    engine::Node& effectLayer() const;
+    // There, until its movement ends.
     engine::Armature* playEffect(std::string_view armature, std::string_view movement, engine::Vec2 at);
 
 private:

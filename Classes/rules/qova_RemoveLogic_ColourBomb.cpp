@@ -90,7 +90,7 @@ void qova_RemoveLogic::removeHomochromy(qova_GameObj* partner, qova_GameObj* bom
 
 void qova_RemoveLogic::playshandian(qova_GameObj& target) {
     target.setIsgeli(false);
-    mapLayer->addChild(createShootingStar(bombPosition, target.position()), boardZ::kLightning);
+    effectLayer().addChild(createShootingStar(bombPosition, target.position()), boardZ::kLightning);
 }
 
 void qova_RemoveLogic::moveCallback(qova_GameObj& target) {
