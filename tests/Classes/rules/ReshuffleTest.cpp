@@ -97,7 +97,10 @@ TEST_F(Reshuffle, WaitsNoLongerForABoardThatHasChangedMeanwhile) {
         std::function<void(Play&)> change;
     };
     const Case cases[] = {
-        {"a piece is still going", [](Play& play) { play.at({2, 2})->RemoveObj(SkillType::None); }},
+        {"a piece is still going",
+         [](Play& play) {
+             play.at({2, 2})->RemoveObj(SkillType::None);
+         }},
         {"two specials side by side",
          [](Play& play) {
              play.at({2, 2})->ChangeObjSkillType(SkillType::Row);
