@@ -219,6 +219,93 @@ TEST_F(BoardTest, ARemovedPlainPieceHandsOnItsSpecialAndAColourBombItsLantern) {
     }
 }
 
+TEST_F(BoardTest, APieceIsMadeAsItsIdentifierSays) {
+    struct Case {
+        std::string identifier;
+        std::string key;
+        int colourNumber;
+        SkillType skill;
+        ActionType action;
+        std::string movementPrefix;
+    };
+    const Case cases[] = {
+        {"A#@#0#H#", "A", 0, SkillType::Row, ActionType::None, "berry"},
+        {"C#@#3#@#", "C", 0, SkillType::None, ActionType::None, "flower"},
+        {"B#B#0#V#", "B", 0, SkillType::Column, ActionType::Bomb, "acorn"},
+        {"D#T#0#X#", "D", 0, SkillType::Diagonals, ActionType::TimeBonus, "leaf"},
+        {"E#@#0#O#", "E", 0, SkillType::Area, ActionType::None, "dewdrop"},
+        // Only a kind that can be special becomes one.
+        {"G#@#0#H#", "G", 0, SkillType::None, ActionType::None, "crate"},
+        {"CQ#@#0#C#", "CQ", 0, SkillType::ColourBomb, ActionType::None, "qova_caiqiu"},
+        {"I#@#3#@#", "I", 3, SkillType::None, ActionType::None, "snail_3"},
+        {"M#@#6#@#", "M", 6, SkillType::None, ActionType::None, "jar_6"},
+    };
+    Play play(*this, {.board = {"? ? ?"}});
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.identifier);
+        const qova_GameObj* piece = play.board().addPiece({0, 1}, row.identifier);
+        EXPECT_EQ(piece->kindKey(), row.key);
+        EXPECT_EQ(piece->GetOBJ().colourNumber, row.colourNumber);
+        EXPECT_EQ(piece->getObjSkillType(), row.skill);
+        EXPECT_EQ(piece->getObjActionType(), row.action);
+        EXPECT_EQ(piece->GetOBJ().movementPrefix, row.movementPrefix);
+        EXPECT_EQ(piece->skillArmature != nullptr,
+                  row.skill != SkillType::None && row.skill != SkillType::ColourBomb);
+        EXPECT_EQ(piece->numLabel, nullptr);
+    }
+
+    // A coloured kind of no given colour takes one of the level's plain colours.
+    for (int i = 0; i < 20; ++i) {
+        const int colour = play.board().addPiece({0, 1}, "I#@#0#@#")->GetOBJ().colourNumber;
+        EXPECT_GE(colour, 2);
+        EXPECT_LE(colour, 6);
+    }
+}
+
+TEST_F(BoardTest, ADandelionCountsDownFromWithinItsLevelsRange) {
+    struct Case {
+        std::map<std::string, std::pair<int, int>> ranges;
+        int least;
+        int most;
+    };
+    const Case cases[] = {{{}, 5, 5}, {{{"K", {2, 6}}}, 2, 6}, {{{"K", {3, 3}}}, 3, 3}};
+    for (const Case& row : cases) {
+        Play play(*this, {.board = {"? K ?"}, .ranges = row.ranges});
+        for (int i = 0; i < 20; ++i) {
+            qova_GameObj& dandelion = *play.board().addPiece({0, 1}, "K#@#0#@#");
+            const int count = dandelion.getdeathclockNum();
+            EXPECT_GE(count, row.least);
+            EXPECT_LE(count, row.most);
+            ASSERT_NE(dandelion.numLabel, nullptr);
+            EXPECT_EQ(dandelion.numLabel->text(), std::to_string(count));
+        }
+        qova_GameObj& dandelion = *play.at({0, 1});
+        dandelion.setCountdown(2);
+        EXPECT_TRUE(dandelion.upDeathclockNum());
+        EXPECT_EQ(dandelion.numLabel->text(), "1");
+        EXPECT_FALSE(dandelion.upDeathclockNum());
+    }
+}
+
+TEST_F(BoardTest, ABombInACornerBlastsOnlyTheBoardAroundIt) {
+    Play play(*this, {.board = {"B* ? ? ?",  //
+                                "?  ? ? ?", "?  ? ? ?"},
+                      .spawn = {{"D", 100}}});
+    std::vector<RefPtr<qova_GameObj>> inBlock, outside;
+    for (const Place at : play.board().places()) {
+        (at.row <= 1 && at.col <= 1 ? inBlock : outside).emplace_back(play.at(at));
+    }
+    play.rules().CheckObj(play.at({0, 0}), SkillType::None);
+    play.rest();
+    for (const auto& piece : inBlock)
+        EXPECT_FALSE(piece->isOnBoard()) << ::testing::PrintToString(piece->place());
+    for (const auto& piece : outside) {
+        if (piece->place().col >= 2) {
+            EXPECT_TRUE(piece->isOnBoard()) << ::testing::PrintToString(piece->place());
+        }
+    }
+}
+
 TEST_F(BoardTest, AnArmatureComesBackFromItsPoolBare) {
     Play play(*this, {.board = {"? A- ?",  //
                                 "? ? ?", "? ? ?"}});
