@@ -24,13 +24,17 @@ void stillFrameOfABoard(benchmark::State& state) {
     play.rest();
     rig.tick(2);
 
+    // The move hint, which comes after a few seconds of rest, builds its actions: only its frames allocate.
     std::int64_t allocated = 0;
+    std::int64_t allocatingFrames = 0;
     for (auto _ : state) {
         const std::int64_t before = bench::allocationCount();
         rig.tick();
         allocated += bench::allocationCount() - before;
+        allocatingFrames += bench::allocationCount() != before;
     }
     state.counters["allocations"] = static_cast<double>(allocated);
+    state.counters["allocatingFrames"] = static_cast<double>(allocatingFrames);
 }
 BENCHMARK(stillFrameOfABoard)->Unit(benchmark::kMicrosecond);
 
