@@ -38,8 +38,8 @@ void qova_GameLayer::Completed() {
     setCounterLabel(allowanceLeft());
 
     qova_RemoveLogic& rules = *mapLayer->removeLogic;
-    rules.swapFirst = rules.swapSecond = nullptr;
-    rules.isNewMove = true;
+    rules.firstObj = rules.secondObj = nullptr;
+    rules.isComboStart = true;
     targetComplete();
 }
 
