@@ -41,8 +41,9 @@ bool qova_MoveMode::Init(qova_MapLayer* board) {
 }
 
 void qova_MoveMode::update(float) {
-    isInputAllowed = !busy::withMoves(*mapLayer);
-    if (!isInputAllowed) {
+    isBusy = busy::withMoves(*mapLayer);
+    isInputAllowed = !isBusy;
+    if (isBusy) {
         releaseForgottenMarks();
     } else if (!mapLayer->isFreeSwap && !busy::settling(*mapLayer)) {
         takeStillTurn();
