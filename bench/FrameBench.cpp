@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Allocations.h"
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"
 #include "tests/support/Stage.h"
@@ -42,6 +43,10 @@ void undrawnFrameOf200ArmaturesAnd100Actions(benchmark::State& state) {
 BENCHMARK(undrawnFrameOf200ArmaturesAnd100Actions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+std::int64_t bench::allocationCount() {
+    return allocations;
+}
 
 // The sanitizers bring their own, and nothing is measured under them.
 #ifndef __SANITIZE_ADDRESS__

@@ -87,6 +87,8 @@ public:
     qova_RemoveLogic* removeLogic = nullptr;
     qova_MoveLogic* moveLogic = nullptr;
     engine::ClippingNode* outlineClipper = nullptr;
+    // Holds the light of blasts and bombs, which must not stray past the cells.
+    engine::ClippingNode* effectClipper = nullptr;
     // Hides whatever strays outside the cells. It is clear until the board has slid into place.
     engine::Sprite* boardBg = nullptr;
 
@@ -109,6 +111,7 @@ private:
     // The tiles and their frame under the cells, and the frame again above the pieces.
     void mask2();
     void mask();
+    std::vector<engine::Node*> cellSquares() const;
     engine::Node* flatten(const std::vector<engine::Node*>& nodes);
     std::vector<engine::Node*> framedTiles(bool (*keepsItsKind)(const Grid&));
 };

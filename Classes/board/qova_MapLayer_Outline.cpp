@@ -5,6 +5,21 @@
 
 using namespace engine;
 
+namespace {
+
+// It draws nothing, not even its stencil, while it is empty, which it mostly is.
+class WhenFilled : public ClippingNode {
+public:
+    using ClippingNode::ClippingNode;
+
+protected:
+    void drawWithChildren(Renderer& renderer, const Placement& own, const Placement& forChildren) override {
+        if (!children().empty()) ClippingNode::drawWithChildren(renderer, own, forChildren);
+    }
+};
+
+}  // namespace
+
 Sprite* createPlayBackground() {
     const Size screen = director().visibleSize();
     Sprite* background = Sprite::create("UI/MapUI/game_bg.png");
@@ -39,7 +54,7 @@ void qova_MapLayer::mask2() {
     addChild(flatten(framedTiles([](const Grid& kind) { return kind.key == "E" || kind.key == "W"; })));
 }
 
-void qova_MapLayer::mask() {
+std::vector<Node*> qova_MapLayer::cellSquares() const {
     std::vector<Node*> shape;
     for (const qova_GameGrid& cell : gridMatrix) {
         if (!cell.GetGrid().hasTile()) continue;
@@ -48,7 +63,11 @@ void qova_MapLayer::mask() {
         square->setPosition(cell.home());
         shape.push_back(square);
     }
-    outlineClipper = ClippingNode::create(flatten(shape));
+    return shape;
+}
+
+void qova_MapLayer::mask() {
+    outlineClipper = ClippingNode::create(flatten(cellSquares()));
     outlineClipper->setInverted(true);
     outlineClipper->setAlphaThreshold(0);
     addChild(outlineClipper, boardZ::kOutline);
@@ -57,4 +76,8 @@ void qova_MapLayer::mask() {
     boardBg->setOpacity(0);
     outlineClipper->addChild(boardBg);
     outlineClipper->addChild(flatten(framedTiles([](const Grid& kind) { return !kind.hasTile(); })));
+
+    effectClipper = make<WhenFilled>(flatten(cellSquares()));
+    effectClipper->setAlphaThreshold(0);
+    addChild(effectClipper, boardZ::kEffect);
 }

@@ -78,7 +78,7 @@ public:
     std::int64_t GetLastUseLifeTime() const;
     void SetLastUseLifeTime(std::int64_t seconds);
     // Adds when negative, with neither floor nor cap, and moves the next life to within the period's last
-    // minute.
+    // minute. Lives that were due by then are counted first, up to the cap.
     void reduceLives(int count);
     void lifeBonusByStarCnt(int stars);
 

@@ -80,18 +80,25 @@ void UserData::SetLastUseLifeTime(std::int64_t seconds) {
 }
 
 void UserData::reduceLives(int count) {
-    const int lives = GetUserLives();
+    const std::int64_t now = getCurrentTime();
+    const int period = GetLifeRecoverTime();
+    int lives = GetUserLives();
+    std::int64_t last = GetLastUseLifeTime();
+    // Nothing counts lives during a level. Those that came due meanwhile are the player's before the new
+    // phase below would start their wait again.
+    if (lives < GetMaxLives() && now - last >= period) {
+        const std::int64_t due = (now - last) / period;
+        lives = static_cast<int>(std::min<std::int64_t>(lives + due, GetMaxLives()));
+        last += due * period;
+    }
     SetUserLives(lives - count);
     store().setBool(kPlayerWasTold, false);
 
-    // The seconds of the running countdown stay; its minutes start again.
-    const std::int64_t now = getCurrentTime();
-    const int period = GetLifeRecoverTime();
-    const std::int64_t wait = GetLastUseLifeTime() + period - now;
+    // The seconds of the running countdown stay; its minutes start again. That can be more than a short
+    // period, and must not hand back at once a life that was not due.
+    const std::int64_t wait = last + period - now;
     const std::int64_t headStart = kMinute - wait % kMinute;
-    // That can be more than a short period, and must not hand back at once a life that was not due.
-    const bool lifeWasDue = wait <= 0 && lives < GetMaxLives();
-    SetLastUseLifeTime(now - (lifeWasDue ? headStart : headStart % period));
+    SetLastUseLifeTime(now - headStart % period);
 }
 
 void UserData::lifeBonusByStarCnt(int stars) {

@@ -143,7 +143,7 @@ void qova_GameLayer::update(float) {
 
 // During a cascade the count only rises. The cheer comes with the last report, when the board is at rest.
 void qova_GameLayer::comb(int count) {
-    if (count <= 1 || !mapLayer->removeLogic->isNewMove) return;
+    if (count <= 1 || !mapLayer->removeLogic->isComboStart) return;
     const combo& cheer = qova_ComboData::sharedComboData()->getComboData(count - 1);
     if (cheer.movement.empty()) return;
     comboArmature->setVisible(true);

@@ -34,13 +34,13 @@ void qova_GameLayer::Completed() {
     user.setLeftCond(allowanceLeft());
 
     qova_RemoveLogic& rules = *mapLayer->removeLogic;
-    rules.swapFirst = rules.swapSecond = nullptr;
+    rules.firstObj = rules.secondObj = nullptr;
     unschedule(&qova_GameLayer::CheckGameState);
     unschedule(&qova_GameLayer::upTime);
     user.setIsTargetCompleted(true);
     targetComplete();
     gameScene->setTouchEnabled(false);
-    rules.isNewMove = true;
+    rules.isComboStart = true;
 }
 
 void qova_GameLayer::targetComplete() {

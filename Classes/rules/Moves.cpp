@@ -1,6 +1,7 @@
 #include "Classes/rules/Moves.h"
 
 #include "Classes/board/qova_MapLayer.h"
+#include "Classes/rules/Busy.h"
 
 using namespace towards;
 
@@ -81,6 +82,8 @@ qova_GameSubjoin* wallFacing(const qova_GameObj& piece, const qova_GameObj& othe
 }  // namespace
 
 std::optional<PossibleMove> findMove(const qova_MapLayer& board) {
+    // While anything is on its way the rules would refuse every swap.
+    if (busy::forSwaps(board)) return {};
     for (qova_GameObj& piece : board.objMatrix) {
         if (!piece.GetOBJ().matchable) continue;
         for (const Pattern& pattern : kPatterns) {

@@ -16,7 +16,8 @@ struct PossibleMove {
     std::array<qova_GameObj*, 3> shown;
 };
 
-// The first by the place of its pieces, row by row. A colour bomb beside a plain piece does not count.
+// The first by the place of its pieces, row by row; none while the board is too busy for a swap. A colour
+// bomb beside a plain piece does not count.
 std::optional<PossibleMove> findMove(const qova_MapLayer& board);
 
 // Both are there and can move, and no wall is in the way.

@@ -1,5 +1,7 @@
 #include "Classes/rules/qova_LineMode.h"
 
+#include <algorithm>
+
 #include <glm/trigonometric.hpp>
 
 #include "Classes/board/qova_MapLayer.h"
@@ -68,7 +70,9 @@ bool qova_LineMode::checkAndConnect(Place at) {
             return false;
         }
     }
-    return !piece->getIsSelect() && piece->GetOBJ().movable &&
+    const bool isLinked =
+        std::ranges::any_of(chain_, [piece](const Link& link) { return link.piece == piece; });
+    return !isLinked && !piece->getIsSelect() && piece->GetOBJ().movable &&
            piece->isCanRemoveByEqualObj(chain_.back().piece);
 }
 

@@ -41,8 +41,9 @@ bool qova_MoveMode::Init(qova_MapLayer* board) {
 }
 
 void qova_MoveMode::update(float) {
-    isInputAllowed = !busy::withMoves(*mapLayer);
-    if (!isInputAllowed) {
+    isBusy = busy::withMoves(*mapLayer);
+    isInputAllowed = !isBusy;
+    if (isBusy) {
         releaseForgottenMarks();
     } else if (!mapLayer->isFreeSwap && !busy::settling(*mapLayer)) {
         takeStillTurn();
@@ -60,27 +61,27 @@ void qova_MoveMode::takeStillTurn() {
 }
 
 void qova_MoveMode::noteRest() {
-    if (comboCount > 1 && std::exchange(isComboReplay, false)) {
-        isNewMove = true;
+    if (comboCount > 1 && std::exchange(isComboPending, false)) {
+        isComboStart = true;
         PlayCombo();
     }
-    if (!std::exchange(isMoveSettled, true)) lastSettleTime = UserData::getCurrentTime();
+    if (!std::exchange(isStillTimeTaken, true)) stillTime = UserData::getCurrentTime();
 }
 
 bool qova_MoveMode::TouchBegan(const Touch& touch) {
     if (mapLayer->isLevelCompleted() || director().runningScene()->findChild(dialogTag::kTutorial) ||
         busy::withMoves(*mapLayer))
         return false;
-    swapFirst = swapSecond = nullptr;
+    firstObj = secondObj = nullptr;
     if (!isInputAllowed) return false;
 
-    swapFirst = ObjOfPoint(touch.location);
+    firstObj = ObjOfPoint(touch.location);
     if (UserData::sharedUserData()->getpropBirdSelected()) {
-        if (swapFirst) chooseForBird(*swapFirst);
+        if (firstObj) chooseForBird(*firstObj);
         return false;
     }
     isTouching = true;
-    return !swapFirst || swapFirst->getIsEnabeled();
+    return !firstObj || firstObj->getIsEnabeled();
 }
 
 void qova_MoveMode::chooseForBird(qova_GameObj& piece) {
@@ -103,12 +104,12 @@ void qova_MoveMode::PetBirdStep2() {
 }
 
 void qova_MoveMode::TouchMoved(const Touch& touch) {
-    if (!swapFirst || !isInputAllowed) return;
+    if (!firstObj || !isInputAllowed) return;
     for (const Place step : towards::kSides) {
-        const Place at = swapFirst->place() + step;
+        const Place at = firstObj->place() + step;
         if (!mapLayer->objMatrix.contains(at)) continue;
-        if (!touchArea(*swapFirst, mapLayer->positionOfItem(at)).contains(touch.location)) continue;
-        swapSecond = mapLayer->objMatrix[at];
+        if (!touchArea(*firstObj, mapLayer->positionOfItem(at)).contains(touch.location)) continue;
+        secondObj = mapLayer->objMatrix[at];
         return swapObj();
     }
 }
@@ -119,10 +120,10 @@ void qova_MoveMode::TouchEnded(const Touch&) {
 
 void qova_MoveMode::swapObj() {
     isInputAllowed = false;
-    if (!swapFirst || !swapSecond || !swapFirst->isOnBoard() || !swapFirst->isCanMove()) return;
+    if (!firstObj || !secondObj || !firstObj->isOnBoard() || !firstObj->isCanMove()) return;
     if (!reshufflePool.empty()) return;
-    qova_GameObj& first = *swapFirst;
-    qova_GameObj& second = *swapSecond;
+    qova_GameObj& first = *firstObj;
+    qova_GameObj& second = *secondObj;
     if (!second.isCanMove()) return bump(first, second);
     if (!first.getIsEnabeled() || !second.getIsEnabeled() || !checkSwapObj(&first, &second, true)) return;
 
@@ -152,8 +153,8 @@ void qova_MoveMode::glideHome(qova_GameObj& piece, float time) {
 
 void qova_MoveMode::countMove() {
     mapLayer->GameMove();
-    isMoveEndPending = isNewMove = isComboReplay = true;
-    isTouching = isMoveSettled = false;
+    isMoveEndPending = isComboStart = isComboPending = true;
+    isTouching = isStillTimeTaken = false;
 }
 
 void qova_MoveMode::bump(qova_GameObj& piece, const qova_GameObj& obstacle) {

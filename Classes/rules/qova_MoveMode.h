@@ -90,6 +90,8 @@ private:
     void checkMujuRemove();
     void checkSubjoin();
 
+    // A piece was still on its way or marked at this frame's start.
+    bool isBusy = true;
     bool isInputAllowed = false;
     // A finger is on a piece, so the swap pair outlives the line scan.
     bool isTouching = false;

@@ -74,7 +74,7 @@ void qova_MoveMode::CheckAndRemoveChain() {
     for (qova_GameObj& piece : mapLayer->objMatrix) {
         if (!piece.getIsNeedRemove() && !isHeldBack(piece) && !takeLineThrough(piece)) break;
     }
-    if (!isTouching) swapFirst = swapSecond = nullptr;
+    if (!isTouching) firstObj = secondObj = nullptr;
     removeObj();
 }
 
@@ -99,7 +99,7 @@ bool qova_MoveMode::takeLineThrough(qova_GameObj& piece) {
     int index = 0;
     for (qova_GameObj* member : group) {
         if (member->getIgnoreCheck()) continue;
-        member->setScore(lineScore + lineScoreStep * (group.size() - Chain::kShortestLine));
+        member->setScore(baseScore + scoreStep * (group.size() - Chain::kShortestLine));
         markRemove(member, index++);
         member->setRemoveCount(group.size());
         member->setRemoveNumType(liesAcross ? 1 : 0);
@@ -120,6 +120,7 @@ void qova_MoveMode::CreateSkill(const Chain& line) {
 }
 
 void qova_MoveMode::createCrossingSkill(qova_GameObj& crossing) {
+    dropFromSwap(crossing);
     Chain across;
     Chain down;
     getColChain(&crossing, across);
@@ -133,7 +134,7 @@ void qova_MoveMode::createCrossingSkill(qova_GameObj& crossing) {
 void qova_MoveMode::createStraightSkill(const Chain& line) {
     qova_GameObj* chosen = *line.begin();
     for (qova_GameObj* piece : line) {
-        if ((piece == swapFirst || piece == swapSecond) && !piece->getIgnoreCheck()) chosen = piece;
+        if ((piece == firstObj || piece == secondObj) && !piece->getIgnoreCheck()) chosen = piece;
     }
     Chain across;
     Chain down;
@@ -151,12 +152,12 @@ void qova_MoveMode::DisposeFunction(const qova_GameObj& piece, const Chain& grou
     if (piece.GetOBJ().removal != Removal::Merge) return;
     const bool merges =
         std::ranges::none_of(group, [](const auto* member) { return member->GetOBJ().stopsMerge; });
-    const bool isCascade = !swapFirst || !swapSecond;
+    const bool isCascade = !firstObj || !secondObj;
 
     int index = 0;
     for (qova_GameObj* member : group) {
         if (member->getIgnoreCheck()) continue;
-        if (merges && (isCascade ? index == 0 : member == swapFirst || member == swapSecond))
+        if (merges && (isCascade ? index == 0 : member == firstObj || member == secondObj))
             member->setIsCompound(true);
         markRemove(member, merges ? index : index + 1);
         ++index;

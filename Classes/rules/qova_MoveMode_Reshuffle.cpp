@@ -2,12 +2,14 @@
 #include "Classes/rules/qova_MoveMode.h"
 
 #include "Classes/app/Sound.h"
+#include "Classes/app/Tags.h"
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_ConfigData.h"
 #include "Classes/rules/Busy.h"
 #include "Classes/rules/Moves.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/core/Generator.h"
 #include "engine/core/Log.h"
 
@@ -129,20 +131,20 @@ void qova_MoveMode::closeTipsTimer() {
 
 void qova_MoveMode::tipsTimer() {
     const UserData& user = *UserData::sharedUserData();
-    if (user.getIsTips() && isInputAllowed && !user.getisGameFinished()) autoTips();
+    if (!user.getIsTips() || !isInputAllowed) return;
+    // A tutorial shows the player its own move.
+    if (director().runningScene()->findChild(dialogTag::kTutorial) || user.getisGameFinished()) return;
+    autoTips();
 }
 
 void qova_MoveMode::autoTips() {
-    if (busy::forSwaps(*mapLayer)) return;
     if (const auto move = findMove(*mapLayer)) playTipsAnim(move->shown);
 }
 
 void qova_MoveMode::playTipsAnim(const std::array<qova_GameObj*, 3>& pieces) {
     if (!UserData::sharedUserData()->getIsTargetCompleted()) playSound("tip");
     for (qova_GameObj* piece : pieces) {
-        if (!piece) continue;
-        // Where cells are large, the pulse has to grow with them to be seen at all.
-        const float rest = piece->getScaleFactor();
-        piece->run(sequence(scaleTo(kHintTime, kHintScale * std::max(rest, 1.0f)), scaleTo(kHintTime, rest)));
+        if (piece)
+            piece->run(sequence(scaleTo(kHintTime, kHintScale), scaleTo(kHintTime, piece->getScaleFactor())));
     }
 }

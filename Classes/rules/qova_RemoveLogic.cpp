@@ -79,8 +79,8 @@ qova_GameObj* qova_RemoveLogic::neighbour(const qova_GameObj* piece, Place step)
 }
 
 void qova_RemoveLogic::dropFromSwap(const qova_GameObj& piece) {
-    if (swapFirst == &piece) swapFirst = nullptr;
-    if (swapSecond == &piece) swapSecond = nullptr;
+    if (firstObj == &piece) firstObj = nullptr;
+    if (secondObj == &piece) secondObj = nullptr;
 }
 
 bool qova_RemoveLogic::UseExplodeObj(qova_GameObj* piece) {
@@ -188,8 +188,12 @@ Armature* qova_RemoveLogic::playEffect(std::string_view armature, std::string_vi
     effect->setScale(mapLayer->cellSize / kDrawnCellSize);
     effect->play(movement);
     effect->setMovementHandler({effect, &Node::removeFromParent});
-    mapLayer->addChild(effect, boardZ::kEffect);
+    effectLayer().addChild(effect, boardZ::kEffect);
     return effect;
+}
+
+Node& qova_RemoveLogic::effectLayer() const {
+    return mapLayer->effectClipper ? *mapLayer->effectClipper : *static_cast<Node*>(mapLayer);
 }
 
 void qova_RemoveLogic::PlayAnimation(int row, int col, BlastEffect effect) {
@@ -205,9 +209,9 @@ void qova_RemoveLogic::PlayZhadan(const qova_GameObj* piece) {
 }
 
 void qova_RemoveLogic::ObjCombo() {
-    if (!std::exchange(isNewMove, false)) return mapLayer->comb(++comboCount);
+    if (!std::exchange(isComboStart, false)) return mapLayer->comb(++comboCount);
     comboCount = 1;
-    moveStreak = UserData::getCurrentTime() - lastSettleTime > kStreakWindow ? 1 : moveStreak + 1;
+    moveStreak = UserData::getCurrentTime() - stillTime > kStreakWindow ? 1 : moveStreak + 1;
     mapLayer->moveComb(moveStreak);
 }
 

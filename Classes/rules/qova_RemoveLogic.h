@@ -117,19 +117,19 @@ public:
     int rows = 0;
     int cols = 0;
     // For each piece of a line of three, and what each further piece adds to that.
-    int lineScore = 10;
-    int lineScoreStep = 5;
+    int baseScore = 10;
+    int scoreStep = 5;
 
     // The piece under the finger, and the one that it was dragged onto.
-    engine::WeakPtr<qova_GameObj> swapFirst;
-    engine::WeakPtr<qova_GameObj> swapSecond;
+    engine::WeakPtr<qova_GameObj> firstObj;
+    engine::WeakPtr<qova_GameObj> secondObj;
 
-    bool isNewMove = false;      // the next match is a move's first
-    bool isComboReplay = false;  // the count is to be reported again when the board comes to rest
-    bool isMoveSettled = false;  // it has, at `lastSettleTime`
+    bool isComboStart = false;      // the next match is a move's first
+    bool isComboPending = false;    // the count is to be reported again when the board comes to rest
+    bool isStillTimeTaken = false;  // it has, at `stillTime`
     int comboCount = 0;
     int moveStreak = 1;  // moves made in quick succession
-    std::int64_t lastSettleTime = 0;
+    std::int64_t stillTime = 0;
     // Nothing falls meanwhile.
     bool isReshuffling = false;
 
@@ -137,7 +137,9 @@ protected:
     void bindTo(qova_MapLayer* board);
     // The square in which a finger counts as being on a piece that stands at `centre`.
     engine::Rect touchArea(const qova_GameObj& piece, engine::Vec2 centre) const;
-    // Over the board, until its movement ends.
+    // Over the board's cells, and nowhere else.
+    engine::Node& effectLayer() const;
+    // There, until its movement ends.
     engine::Armature* playEffect(std::string_view armature, std::string_view movement, engine::Vec2 at);
 
 private:

@@ -90,7 +90,7 @@ void qova_RemoveLogic::removeHomochromy(qova_GameObj* partner, qova_GameObj* bom
 
 void qova_RemoveLogic::playshandian(qova_GameObj& target) {
     target.setIsgeli(false);
-    mapLayer->addChild(createShootingStar(bombPosition, target.position()), boardZ::kLightning);
+    effectLayer().addChild(createShootingStar(bombPosition, target.position()), boardZ::kLightning);
 }
 
 void qova_RemoveLogic::moveCallback(qova_GameObj& target) {
@@ -119,7 +119,7 @@ void qova_RemoveLogic::removeALL(qova_GameObj* first, qova_GameObj* second) {
     float turn = 0;
     for (qova_GameObj* piece : pieces) {
         turn = mapLayer->indexOf(piece->place()) * kClearStep;
-        piece->setScore(lineScore + 2 * lineScoreStep);
+        piece->setScore(baseScore + 2 * scoreStep);
         piece->setIsRemoveByKill(true);
         afterwards(distanceTo(piece) / kHitSpeed, *piece, &qova_RemoveLogic::moveCallback);
         removeAfter(turn + spread + kClearWait, *piece, actionTag::kMove);

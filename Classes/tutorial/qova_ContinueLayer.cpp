@@ -30,11 +30,19 @@ bool qova_ContinueLayer::init() {
     return true;
 }
 
+// The price sinks into the button while it is pressed, stays a little low once it is bought, and comes back
+// up when the finger slides off.
 void qova_ContinueLayer::onButtonTouch(Widget& button, TouchPhase phase) {
+    struct Look {
+        float scale;
+        int opacity;
+    };
     if (button.name() != "btn_add_moves" || phase == TouchPhase::Moved) return;
-    const bool isDown = phase == TouchPhase::Began;
-    find("label_cost").setScale(isDown ? 0.3f : 0.5f);
-    find("label_cost").setOpacity(isDown ? 210 : 250);
+    const Look look = phase == TouchPhase::Began   ? Look{0.3f, 210}
+                      : phase == TouchPhase::Ended ? Look{0.4f, 210}
+                                                   : Look{0.5f, 250};
+    find("label_cost").setScale(look.scale);
+    find("label_cost").setOpacity(look.opacity);
 }
 
 void qova_ContinueLayer::onAddMoves() {
@@ -45,7 +53,10 @@ void qova_ContinueLayer::onAddMoves() {
 
 void qova_ContinueLayer::doPurchase(int price) {
     UserData& user = *UserData::sharedUserData();
-    if (user.GetUserGold() < price) return notifications().post(note::kOpenShop);
+    if (user.GetUserGold() < price) {
+        playSound("btnClick");
+        return notifications().post(note::kOpenShop);
+    }
 
     playSound("buy");
     user.SetUserGold(user.GetUserGold() - price);

@@ -13,7 +13,11 @@ from pathlib import Path
 from PIL import ImageGrab
 
 PROGRAM = os.environ["PELLIWICK"]
-PLAY_BUTTON = (250, 1095)  # the title's, in design points from the top left
+# In design points from the top left: the title's Play button, two pieces of the first level whose swap makes a
+# line of berries, and the counter of moves left.
+PLAY_BUTTON = (250, 1095)
+SWAP = ((360, 639), (360, 714))
+MOVES_LEFT = (55, 95, 130, 160)
 PATIENCE = 30  # seconds; only a failure waits that long
 
 
@@ -101,11 +105,24 @@ class Window(ProgramTest):
         self.assertNotRegex(self.log.read_text(), "warning|error")
         self.assertTrue((self.folder / "pelliwick/save.db").exists())
 
-    def test_follows_the_mouse_into_the_first_level(self) -> None:
+    def test_follows_the_mouse_into_the_first_level_and_counts_a_swap(self) -> None:
         x, y = self.wait_for_play_button_at_half_size()
         self.xdotool("mousemove", x, y, "click", 1)
         # A new player goes straight into the first level.
         self.wait_until(lambda: "startLevel(1)" in self.log.read_text())
+
+        moves_left = tuple(320 + side // 2 if index % 2 == 0 else side // 2 for index, side in enumerate(MOVES_LEFT))
+        before = ImageGrab.grab(xdisplay=self.display).crop(moves_left).tobytes()
+        (x1, y1), (x2, y2) = ((320 + px // 2, py // 2) for px, py in SWAP)
+
+        # The board takes no swap while the goal is shown, so drag until the counter changes.
+        def counted_a_swap() -> bool:
+            self.xdotool("mousemove", x1, y1, "mousedown", 1, "mousemove", x1, (y1 + y2) // 2, "mousemove", x2, y2)
+            self.xdotool("mouseup", 1)
+            time.sleep(1)
+            return ImageGrab.grab(xdisplay=self.display).crop(moves_left).tobytes() != before
+
+        self.wait_until(counted_a_swap)
         self.assertNotRegex(self.log.read_text(), "warning|error")
 
     def wait_for_play_button_at_half_size(self) -> tuple[int, int]:
