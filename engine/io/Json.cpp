@@ -39,19 +39,34 @@ std::string_view viewOf(const Value& text) {
     return {text.GetString(), text.GetStringLength()};
 }
 
+constexpr std::size_t kTooManyDigits = 9;
+
+bool startsWithManyDigits(std::string_view text) {
+    const auto digits = text.substr(0, kTooManyDigits);
+    return digits.size() == kTooManyDigits && digits.find_first_not_of("0123456789") == digits.npos;
+}
+
+// A quick look for what may be such an exponent, in texts too, so that most documents need no closer one.
+bool mayHaveAbsurdExponent(std::string_view text) {
+    for (std::size_t at = text.find('-'); at != text.npos; at = text.find('-', at + 1)) {
+        if (at > 0 && (text[at - 1] == 'e' || text[at - 1] == 'E') &&
+            startsWithManyDigits(text.substr(at + 1)))
+            return true;
+    }
+    return false;
+}
+
 // An exponent near the least int overflows inside the parser, which then reads far outside a table.
 bool hasAbsurdExponent(std::string_view text) {
-    constexpr std::size_t kTooManyDigits = 9;
+    if (!mayHaveAbsurdExponent(text)) return false;
     bool inText = false;
     for (std::size_t i = 1; i <= text.size(); ++i) {
         const char c = text[i - 1];
         if (c == '"') inText = !inText;
         if (c == '\\') ++i;
-        if (!inText && (c == 'e' || c == 'E') && text.substr(i).starts_with('-')) {
-            const auto digits = text.substr(i + 1, kTooManyDigits);
-            if (digits.size() == kTooManyDigits && digits.find_first_not_of("0123456789") == digits.npos)
-                return true;
-        }
+        if (!inText && (c == 'e' || c == 'E') && text.substr(i).starts_with('-') &&
+            startsWithManyDigits(text.substr(i + 1)))
+            return true;
     }
     return false;
 }
