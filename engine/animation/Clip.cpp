@@ -25,7 +25,8 @@ float readFrame(const Json& json, float earliest, float length) {
 template <class Value, class ReadValue>
 void readTrack(const Json& json, float length, Track<Value>& track, ReadValue readValue) {
     for (const Json& key : json.itemsIfAny()) {
-        if (key.items().size() > 3) key.refuse("expected [frame, value] or [frame, value, ease]");
+        // Asking for a fourth item, rather than for all of them, spares a list for every key.
+        if (key[3].exists()) key.refuse("expected [frame, value] or [frame, value, ease]");
         const float frame = readFrame(key[0], track ? track.keys.back().frame : 0, length);
         track.keys.push_back({frame, std::invoke(readValue, key[1]), readEase(key[2])});
     }

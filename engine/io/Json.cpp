@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <unordered_set>
 
 #include <fmt/format.h>
 #include <rapidjson/document.h>
@@ -18,7 +17,9 @@ struct JsonContent {
     rapidjson::Document document;
     bool parsed = false;
     std::string fault;
-    std::unordered_set<const void*> readMembers;
+    std::size_t memberCount = 0;
+    // With repeats, which are cheaper to sort out at the end than to keep out on every read.
+    std::vector<const void*> readMembers;
 };
 
 namespace {
@@ -38,30 +39,53 @@ std::string_view viewOf(const Value& text) {
     return {text.GetString(), text.GetStringLength()};
 }
 
+constexpr std::size_t kTooManyDigits = 9;
+
+bool startsWithManyDigits(std::string_view text) {
+    const auto digits = text.substr(0, kTooManyDigits);
+    return digits.size() == kTooManyDigits && digits.find_first_not_of("0123456789") == digits.npos;
+}
+
+// A quick look for what may be such an exponent, in texts too, so that most documents need no closer one.
+bool mayHaveAbsurdExponent(std::string_view text) {
+    for (std::size_t at = text.find('-'); at != text.npos; at = text.find('-', at + 1)) {
+        if (at > 0 && (text[at - 1] == 'e' || text[at - 1] == 'E') &&
+            startsWithManyDigits(text.substr(at + 1)))
+            return true;
+    }
+    return false;
+}
+
 // An exponent near the least int overflows inside the parser, which then reads far outside a table.
 bool hasAbsurdExponent(std::string_view text) {
-    constexpr std::size_t kTooManyDigits = 9;
+    if (!mayHaveAbsurdExponent(text)) return false;
     bool inText = false;
     for (std::size_t i = 1; i <= text.size(); ++i) {
         const char c = text[i - 1];
         if (c == '"') inText = !inText;
         if (c == '\\') ++i;
-        if (!inText && (c == 'e' || c == 'E') && text.substr(i).starts_with('-')) {
-            const auto digits = text.substr(i + 1, kTooManyDigits);
-            if (digits.size() == kTooManyDigits && digits.find_first_not_of("0123456789") == digits.npos)
-                return true;
-        }
+        if (!inText && (c == 'e' || c == 'E') && text.substr(i).starts_with('-') &&
+            startsWithManyDigits(text.substr(i + 1)))
+            return true;
     }
     return false;
 }
 
-bool nestsDeeperThan(const Value& value, int levels) {
-    if (!value.IsArray() && !value.IsObject()) return false;
-    if (levels == 0) return true;
-    const auto tooDeep = [levels](const Value& inner) { return nestsDeeperThan(inner, levels - 1); };
-    if (value.IsArray()) return std::any_of(value.Begin(), value.End(), tooDeep);
-    return std::any_of(value.MemberBegin(), value.MemberEnd(),
-                       [&](const auto& member) { return tooDeep(member.value); });
+// Counts the members on the way, so that a document whose members have all been read need not be searched.
+bool nestsDeeperThan(const Value& value, int levels, std::size_t& members) {
+    if (value.IsArray()) {
+        if (levels == 0) return true;
+        for (const Value& item : value.GetArray()) {
+            if (nestsDeeperThan(item, levels - 1, members)) return true;
+        }
+    } else if (value.IsObject()) {
+        if (levels == 0) return true;
+        members += value.MemberCount();
+        for (const auto& member : value.GetObject()) {
+            if (nestsDeeperThan(member.value, levels - 1, members)) return true;
+        }
+    }
+    return false;
 }
 
 // The path of the first value below `from` that passes the test, which is also told whether it is a member.
@@ -111,7 +135,7 @@ bool Json::isInteger() const {
 Json Json::missing(std::string step) const {
     Json place(*content_, nullptr);
     place.lastFound_ = exists() ? value_ : lastFound_;
-    place.restOfPath_ = restOfPath_ + std::move(step);
+    place.restOfPath_ = restOfPath_.empty() ? std::move(step) : restOfPath_ + step;
     return place;
 }
 
@@ -119,18 +143,18 @@ Json Json::operator[](std::string_view member) const {
     if (exists() && expect(isObject(), "an object")) {
         for (const auto& candidate : valueAt(value_).GetObject()) {
             if (viewOf(candidate.name) != member) continue;
-            content_->readMembers.insert(&candidate.value);
+            content_->readMembers.push_back(&candidate.value);
             return {*content_, &candidate.value};
         }
     }
-    return missing(fmt::format(".{}", member));
+    return missing(std::string(".").append(member));
 }
 
 Json Json::operator[](std::size_t index) const {
     if (exists() && expect(isList(), "a list") && index < valueAt(value_).Size()) {
         return {*content_, valueAt(value_).Begin() + index};
     }
-    return missing(fmt::format("[{}]", index));
+    return missing("[" + std::to_string(index) + "]");
 }
 
 bool Json::flag() const {
@@ -192,7 +216,7 @@ std::vector<std::pair<std::string, Json>> Json::members() const {
     std::vector<std::pair<std::string, Json>> members;
     if (!expect(isObject(), "an object")) return members;
     for (const auto& member : valueAt(value_).GetObject()) {
-        content_->readMembers.insert(&member.value);
+        content_->readMembers.push_back(&member.value);
         members.emplace_back(viewOf(member.name), Json(*content_, &member.value));
     }
     return members;
@@ -231,7 +255,7 @@ JsonDocument JsonDocument::parse(std::string_view text) {
         const auto before = text.substr(0, content.document.GetErrorOffset());
         content.fault = fmt::format("line {}: {}", std::ranges::count(before, '\n') + 1,
                                     rapidjson::GetParseError_En(content.document.GetParseError()));
-    } else if (nestsDeeperThan(content.document, kDeepestNesting)) {
+    } else if (nestsDeeperThan(content.document, kDeepestNesting, content.memberCount)) {
         content.fault = "it is nested too deeply";
     }
     content.parsed = content.fault.empty();
@@ -255,8 +279,12 @@ const std::string& JsonDocument::fault() const {
 
 void JsonDocument::refuseUnreadMembers() const {
     if (!ok()) return;
-    const auto path = findPath(content_->document, [this](const Value& value, bool isMember) {
-        return isMember && !content_->readMembers.contains(&value);
+    std::vector<const void*>& read = content_->readMembers;
+    std::ranges::sort(read);
+    read.erase(std::ranges::unique(read).begin(), read.end());
+    if (read.size() == content_->memberCount) return;
+    const auto path = findPath(content_->document, [&read](const Value& value, bool isMember) {
+        return isMember && !std::ranges::binary_search(read, static_cast<const void*>(&value));
     });
     if (path) content_->fault = describe(*path, "unknown member");
 }

@@ -14,7 +14,12 @@ namespace {
 
 // Takes what comes before the first of the `stops` off the text, and that stop too.
 std::string_view takeUntil(std::string_view& text, std::string_view stops) {
-    const std::string_view taken = text.substr(0, text.find_first_of(stops));
+    // A font file is long, and a library call for each of its characters costs more than the reading.
+    const auto isStop = [stops](char c) { return std::ranges::find(stops, c) != stops.end(); };
+    const std::size_t end = stops.size() == 1
+                                ? text.find(stops[0])
+                                : static_cast<std::size_t>(std::ranges::find_if(text, isStop) - text.begin());
+    const std::string_view taken = text.substr(0, end);
     text.remove_prefix(std::min(taken.size() + 1, text.size()));
     return taken;
 }

@@ -1,0 +1,121 @@
+// The whole play screen, drawn at 720x1280 and timed until the driver has finished each frame: a board at
+// rest, and a board in a large cascade. A frame has 16.7 ms at 60 a second.
+
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "Classes/rules/qova_MoveMode.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Renderer.h"
+#include "tests/Classes/support/Play.h"
+#include "tools/playtest/Invariants.h"
+
+namespace {
+
+using namespace engine;
+
+const test::Drawing kLevel{.board = test::Rows(9, "........."),
+                           .spawn = {{"A", 100}, {"B", 100}, {"C", 100}, {"D", 100}, {"E", 100}}};
+
+// The engine with the play screen of a full 9 by 9 board on it, drawn off screen.
+class DrawnPlay {
+public:
+    DrawnPlay() {
+        std::string problem;
+        context_ = OffscreenContext::create(director().visibleSize(), problem);
+        if (context_) renderer_ = Renderer::create(problem);
+        if (!renderer_) throw std::runtime_error(problem);
+        director().setRenderer(renderer_.get());
+        play.emplace(rig, kLevel, test::Play::Host::PlayScene);
+        play->rest();
+    }
+    ~DrawnPlay() {
+        play.reset();
+        director().replaceScene(Scene::create());
+        rig.tick();
+        director().setRenderer(nullptr);
+    }
+
+    // In seconds, until the frame is on the surface.
+    double drawnFrame() {
+        const auto start = std::chrono::steady_clock::now();
+        rig.tick();
+        context_->finish();
+        mostDrawCalls = std::max(mostDrawCalls, renderer_->drawCalls());
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        slowestFrame = std::max(slowestFrame, seconds);
+        return seconds;
+    }
+
+    test::Rig rig;
+    std::optional<test::Play> play;
+    int mostDrawCalls = 0;
+    double slowestFrame = 0;
+
+private:
+    std::unique_ptr<OffscreenContext> context_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+void report(benchmark::State& state, const DrawnPlay& screen) {
+    state.counters["mostDrawCalls"] = screen.mostDrawCalls;
+    state.counters["slowestMs"] = screen.slowestFrame * 1000;
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void stillPlayScreen(benchmark::State& state) {
+    DrawnPlay screen;
+    screen.drawnFrame();  // uploads the pictures and compiles the shaders
+    screen.slowestFrame = 0;
+    for (auto _ : state) state.SetIterationTime(screen.drawnFrame());
+    report(state, screen);
+}
+BENCHMARK(stillPlayScreen)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+
+// Whenever the board is still, three row blasts start the next cascade, so that most of the board is falling
+// and flashing in nearly every frame.
+void playScreenInACascade(benchmark::State& state) {
+    DrawnPlay screen;
+    int blasts = 0;
+    const auto frame = [&] {
+        if (playtest::looksStill(screen.play->board())) {
+            for (const int row : {1, 4, 7}) screen.play->rules().ExplodeObjH(row, blasts % 9);
+            ++blasts;
+        }
+        return screen.drawnFrame();
+    };
+    // The first cascade uploads the pictures of the blasts.
+    while (blasts < 2) frame();
+    screen.slowestFrame = 0;
+    for (auto _ : state) state.SetIterationTime(frame());
+    report(state, screen);
+    state.counters["cascades"] = blasts - 2;
+}
+BENCHMARK(playScreenInACascade)->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);
+
+// The first blasts of a level bring pictures that no frame has drawn yet: one cascade, from the blasts until
+// the board is still again.
+void firstCascadeOnAPlayScreen(benchmark::State& state) {
+    for (auto _ : state) {
+        DrawnPlay screen;
+        screen.drawnFrame();
+        screen.slowestFrame = 0;
+        for (const int row : {1, 4, 7}) screen.play->rules().ExplodeObjH(row, 4);
+        double seconds = 0;
+        int frames = 0;
+        do {
+            seconds += screen.drawnFrame();
+            ++frames;
+        } while (!playtest::looksStill(screen.play->board()));
+        state.SetIterationTime(seconds);
+        state.counters["mostDrawCalls"] = screen.mostDrawCalls;
+        state.counters["slowestMs"] = screen.slowestFrame * 1000;
+        state.counters["frames"] = frames;
+    }
+}
+BENCHMARK(firstCascadeOnAPlayScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
