@@ -63,6 +63,11 @@ bool playLevels(Setup setup, const LevelRuns& plan) {
         setup.seed = firstSeed + task % plan.runs;
         Game game(setup);
         user().SetUnlockLevel(level);
+        if (plan.pet != 0) {
+            user().setPetLevel(plan.pet, std::max(user().getPetLevel(plan.pet), 1));
+            user().setSelectPetIndex(plan.pet);
+            user().setLastSelectedPetIndex(plan.pet);
+        }
         const Outcome outcome = play(game, level, setup.seed, plan.shots);
         return Report{outcome.line, game.isSound() && outcome.result != Result::Stuck};
     });

@@ -24,6 +24,9 @@ using testing::IsEmpty;
 constexpr const char* kOutOfReach = R"("targetType":2,"target":{"A":999})";
 
 struct RoadTest : test::MenuStage {
+    // The bot checks the board and the player's state at every rest.
+    ~RoadTest() override { EXPECT_THAT(player.broken(), IsEmpty()); }
+
     void openTitle() {
         director().replaceScene(qova_MainScene::scene());
         ASSERT_TRUE(player.waitFor(Screen::Title));
@@ -228,7 +231,10 @@ TEST(RoadAcrossRestarts, ProgressIsThereWhenTheGameStartsAgain) {
         explicit Game(const test::TempFolder& save) : Rig({.saveFolder = &save}) {
             director().replaceScene(qova_MainScene::scene());
         }
-        ~Game() { runtime.reset(); }
+        ~Game() {
+            EXPECT_THAT(player.broken(), IsEmpty());
+            runtime.reset();
+        }
 
         static std::string progress() {
             const UserData& user = *UserData::sharedUserData();

@@ -62,18 +62,19 @@ class Campaign(PlaytestTest):
 
 class SameSeed(PlaytestTest):
     def test_prints_the_same_lines_byte_for_byte(self) -> None:
-        for arguments in [
-            ["--seed", "7", "level", "1-3", "--runs", "3"],
-            ["--seed", "7", "--jobs", "1", "level", "1-3", "--runs", "3"],
-            ["--seed", "5", "campaign", "--to", "3"],
+        levels = ["--seed", "7", "level", "1-3", "--runs", "3"]
+        for arguments, again in [
+            (levels, levels),
+            (levels, ["--jobs", "1", *levels]),
+            (["--seed", "5", "campaign", "--to", "3"],) * 2,
         ]:
-            with self.subTest(arguments):
-                first, second = playtest(*arguments), playtest(*arguments)
+            with self.subTest(arguments=arguments, again=again):
+                first = playtest(*arguments)
                 self.assert_levels(self.lines(first))
-                self.assertEqual(first.stdout, second.stdout)
+                self.assertEqual(first.stdout, playtest(*again).stdout)
 
     def test_levels_come_in_order_with_rising_seeds(self) -> None:
-        lines = self.lines(playtest("--seed", "7", "level", "2-3", "--runs", "2"))
+        lines = self.lines(playtest("--seed", "7", "level", "2-3", "--runs", "2", "--pet", "1002"))
         self.assertEqual([(line["level"], line["seed"]) for line in lines], [(2, 7), (2, 8), (3, 7), (3, 8)])
 
 
@@ -100,7 +101,7 @@ class Ends(PlaytestTest):
         self.assertEqual([(line["level"], line["result"]) for line in lines], [(1, "won"), (2, "refused")])
 
     def test_a_mistake_on_the_command_line_is_a_usage_error(self) -> None:
-        for arguments in [["level", "0"], ["level", "3-2"], ["level", "1-2-3"], ["campaign", "--to", "0"], ["tour"], []]:
+        for arguments in [["level", "0"], ["level", "3-2"], ["level", "1-2-3"], ["level", "2", "--pet", "7"], ["campaign", "--to", "0"], ["tour"], []]:
             with self.subTest(arguments):
                 result = playtest(*arguments)
                 self.assertEqual(result.returncode, 2, result.stderr)
