@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_ConfigData.h"
 #include "Classes/play/qova_GameLayer.h"
@@ -61,6 +63,11 @@ bool playLevels(Setup setup, const LevelRuns& plan) {
         setup.seed = firstSeed + task % plan.runs;
         Game game(setup);
         user().SetUnlockLevel(level);
+        if (plan.pet != 0) {
+            user().setPetLevel(plan.pet, std::max(user().getPetLevel(plan.pet), 1));
+            user().setSelectPetIndex(plan.pet);
+            user().setLastSelectedPetIndex(plan.pet);
+        }
         const Outcome outcome = play(game, level, setup.seed, plan.shots);
         return Report{outcome.line, game.isSound() && outcome.result != Result::Stuck};
     });
@@ -71,8 +78,11 @@ bool playCampaign(const Setup& setup, int lastLevel) {
     const int finalLevel = qova_ConfigData::SharedConfigData()->maxLevel();
     const int goal = lastLevel > 0 ? std::min(lastLevel, finalLevel) : finalLevel;
 
+    const bool showsProgress = isatty(STDERR_FILENO);
     for (int level = user().GetUnlockLevel(), tries = 1; level <= goal; ++tries) {
+        if (showsProgress) fmt::print(stderr, "\r\033[Klevel {} of {}, try {}", level, goal, tries);
         const Outcome outcome = play(game, level, setup.seed);
+        if (showsProgress) std::fputs("\r\033[K", stderr);
         std::puts(outcome.line.c_str());
         std::fflush(stdout);
         if (outcome.result == Result::Won) {

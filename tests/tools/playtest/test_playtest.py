@@ -1,0 +1,140 @@
+"""The playtest program from outside: what it prints, what it keeps in the save, and how it ends.
+
+The environment variable PLAYTEST names the program, and PELLIWICK_BAKED the baked resources.
+"""
+
+import json
+import os
+import pty
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+PROGRAM = os.environ["PLAYTEST"]
+BAKED = Path(os.environ["PELLIWICK_BAKED"])
+PATIENCE = 60  # seconds; only a failure waits that long
+LEVEL_FIELDS = ["level", "seed", "result", "score", "stars", "moves", "frames", "misses"]
+
+
+def playtest(*arguments: str) -> subprocess.CompletedProcess:
+    return subprocess.run([PROGRAM, *arguments], capture_output=True, text=True, timeout=PATIENCE)
+
+
+class PlaytestTest(unittest.TestCase):
+    def setUp(self) -> None:
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def lines(self, result: subprocess.CompletedProcess, code: int = 0) -> list[dict]:
+        self.assertEqual(result.returncode, code, result.stderr)
+        return [json.loads(line) for line in result.stdout.splitlines()]
+
+    def assert_levels(self, lines: list[dict]) -> None:
+        for line in lines:
+            self.assertEqual(list(line), LEVEL_FIELDS)
+            self.assertIn(line["result"], {"won", "lost"})
+            self.assertEqual(line["misses"], 0)
+            self.assertGreater(line["frames"], 0)
+            self.assertEqual(line["stars"] > 0, line["result"] == "won")
+
+
+class Campaign(PlaytestTest):
+    def test_goes_on_from_the_save_which_status_reads_back(self) -> None:
+        save = str(self.folder / "save")
+        won = []
+        for goal, unlocked in [(3, 4), (4, 5)]:
+            lines = self.lines(playtest("--save", save, "campaign", "--to", str(goal)))
+            self.assert_levels(lines)
+            won += [line for line in lines if line["result"] == "won"]
+            self.assertEqual([line["level"] for line in won], list(range(1, goal + 1)))
+
+            [status] = self.lines(playtest("--save", save, "status"))
+            self.assertEqual(list(status), ["unlocked", "gold", "lives", "stars"])
+            self.assertEqual(status["unlocked"], unlocked)
+            self.assertEqual(status["stars"], sum(line["stars"] for line in won))
+            self.assertGreaterEqual(status["gold"], 0)
+            self.assertIn(status["lives"], range(0, 101))
+
+    def test_a_fresh_save_has_a_new_player(self) -> None:
+        [status] = self.lines(playtest("status"))
+        self.assertEqual(status, {"unlocked": 1, "gold": status["gold"], "lives": 100, "stars": 0})
+
+
+class SameSeed(PlaytestTest):
+    def test_prints_the_same_lines_byte_for_byte(self) -> None:
+        levels = ["--seed", "7", "level", "1-3", "--runs", "3"]
+        for arguments, again in [
+            (levels, levels),
+            (levels, ["--jobs", "1", *levels]),
+            (["--seed", "5", "campaign", "--to", "3"],) * 2,
+        ]:
+            with self.subTest(arguments=arguments, again=again):
+                first = playtest(*arguments)
+                self.assert_levels(self.lines(first))
+                self.assertEqual(first.stdout, playtest(*again).stdout)
+
+    def test_levels_come_in_order_with_rising_seeds(self) -> None:
+        lines = self.lines(playtest("--seed", "7", "level", "2-3", "--runs", "2", "--pet", "1002"))
+        self.assertEqual([(line["level"], line["seed"]) for line in lines], [(2, 7), (2, 8), (3, 7), (3, 8)])
+
+
+class Ends(PlaytestTest):
+    def test_a_miss_is_counted_and_fails_the_run(self) -> None:
+        table = json.loads((BAKED / "JSON/sound.json").read_text())
+        table["soundUrl"] = [[name, "Sound/none.ogg" if name == "btnClick" else file] for name, file in table["soundUrl"]]
+        (self.folder / "JSON").mkdir()
+        (self.folder / "JSON/sound.json").write_text(json.dumps(table))
+
+        result = playtest("--resources", str(self.folder), "level", "2")
+        [line] = self.lines(result, code=1)
+        self.assertEqual(line["result"], "won")
+        self.assertGreater(line["misses"], 0)
+        self.assertIn("Sound/none.ogg", result.stderr)
+
+    def test_a_level_that_the_game_will_not_start_is_refused(self) -> None:
+        (self.folder / "Level").mkdir()
+        (self.folder / "Level/2.json").write_text("{}")
+        [line] = self.lines(playtest("--resources", str(self.folder), "level", "2"))
+        self.assertEqual((line["result"], line["moves"], line["misses"]), ("refused", 0, 0))
+
+        lines = self.lines(playtest("--resources", str(self.folder), "campaign", "--to", "3"), code=1)
+        self.assertEqual([(line["level"], line["result"]) for line in lines], [(1, "won"), (2, "refused")])
+
+    def test_a_mistake_on_the_command_line_is_a_usage_error(self) -> None:
+        for arguments in [["level", "0"], ["level", "3-2"], ["level", "1-2-3"], ["level", "2", "--pet", "7"], ["campaign", "--to", "0"], ["tour"], []]:
+            with self.subTest(arguments):
+                result = playtest(*arguments)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertEqual(result.stdout, "")
+
+
+class Progress(PlaytestTest):
+    def run_on_a_terminal(self, *arguments: str) -> tuple[str, str]:
+        leader, follower = pty.openpty()
+        with subprocess.Popen([PROGRAM, *arguments], stdout=subprocess.PIPE, stderr=follower, text=True) as child:
+            os.close(follower)
+            shown = b""
+            while chunk := self.read(leader):
+                shown += chunk
+            out = child.stdout.read()
+        os.close(leader)
+        return out, shown.decode()
+
+    @staticmethod
+    def read(leader: int) -> bytes:
+        try:
+            return os.read(leader, 4096)
+        except OSError:  # the child has closed the terminal
+            return b""
+
+    def test_shows_on_a_terminal_and_nowhere_else(self) -> None:
+        for arguments in [["level", "1-2", "--runs", "2"], ["campaign", "--to", "2"]]:
+            with self.subTest(arguments):
+                out, shown = self.run_on_a_terminal(*arguments)
+                self.assertIn(" of ", shown)
+                self.assertEqual(len(out.splitlines()), 4 if arguments[0] == "level" else 2)
+                self.assertEqual(playtest(*arguments).stderr, "")
+
+
+if __name__ == "__main__":
+    unittest.main()
