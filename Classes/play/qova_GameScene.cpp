@@ -23,6 +23,7 @@ constexpr float kSlideInTime = 0.5f;
 constexpr const char* kOwnAnimations[] = {
     "OBJ/qova_light_item/qova_light_item.ExportJson",
     "OBJ/qova_selected/qova_selected.ExportJson",
+    "OBJ/pet_light/pet_light.ExportJson",
 };
 // The target's intro.
 constexpr const char* kIntroAnimation = "UI/Export/json/res/exportJson/qova_anim_wenzi.ExportJson";
