@@ -148,6 +148,34 @@ TEST_F(Boosters, APickIsUndoneByItsOwnSlotAndRefusesCoveredSlotsAndBadAims) {
     EXPECT_EQ(level().movesLeft, 19);
 }
 
+// What the aim lights before the finger lifts: the mallet its piece, the wand every piece of that kind, and
+// the bottle nothing, since it takes the whole board.
+TEST_F(Boosters, TheAimLightsTheCellsThatTheBoosterWouldHit) {
+    struct Case {
+        int booster;
+        Place at;
+        bool isTarget;
+        int lit;
+    };
+    const Case cases[] = {
+        {kMallet, {1, 2}, true, 1}, {kMallet, {4, 2}, false, 0}, {kWand, {0, 0}, true, 4},
+        {kWand, {1, 2}, true, 4},   {kBottle, {3, 3}, true, 0},  {kBottle, {9, 9}, false, 0},
+    };
+    Drawing drawing = quietBoard();
+    drawing.board[4] = "? ? CQ ? ?";
+    start(drawing, 18);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(::testing::PrintToString(row.at));
+        tap(slot(row.booster));
+        ASSERT_TRUE(playScene().isPropTouchBegan());
+        const Vec2 point = row.at.row < 9 ? cell(row.at) : cell({0, 0}) + Vec2(-500, 0);
+        EXPECT_EQ(level().preTriggerProp(point), row.isTarget);
+        EXPECT_EQ(lightedCells(), row.lit);
+        tap(slot(row.booster));
+        expectBarAtRest();
+    }
+}
+
 TEST_F(Boosters, TheFirecrackerClearsTheBlockAroundItsCellAndNoMoreOnACorner) {
     start(quietBoard(), 7);
     qova_MapLayer& board = play_->board();
