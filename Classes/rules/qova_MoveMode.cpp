@@ -47,7 +47,7 @@ void qova_MoveMode::update(float) {
     if (isBusy) {
         releaseForgottenMarks();
     } else if (!mapLayer->isFreeSwap && !busy::settling(*mapLayer)) {
-        takeWaitingBoosters();
+        takeWaitingRequests();
         takeStillTurn();
     }
     removeObj();

@@ -39,6 +39,9 @@ public:
     // Boosters. A request that finds the board busy waits for the first still frame, since the booster has
     // been paid for.
     void UseGameProp(GamePropInfo request) override;
+    // At once when nothing on the board is on its way, marked or going; otherwise on the first frame that is
+    // so, after whatever waited before it. For boosters and pet skills, whose price has been paid.
+    void whenStill(std::function<void()> request);
     // Restarts the move hint.
     void openTipsTimer();
     // The pieces inside the bottle, between its two steps.
@@ -47,7 +50,7 @@ public:
 private:
     // Boosters.
     void readFlightShape();
-    void takeWaitingBoosters();
+    void takeWaitingRequests();
     void applyGameProp(const GamePropInfo& request);
     void UseGameProp1(GamePropInfo request);
     void UseGameProp2(GamePropInfo request);
@@ -127,7 +130,7 @@ private:
     bool hasGivenUp_ = false;
 
     // Boosters.
-    std::vector<GamePropInfo> waitingBoosters_;
+    std::vector<std::function<void()>> waitingRequests_;
     float flyOffY = 0;
     float flyRight = 0;
     float flyLeft = 0;

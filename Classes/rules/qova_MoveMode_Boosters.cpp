@@ -63,20 +63,22 @@ void qova_MoveMode::openTipsTimer() {
 }
 
 void qova_MoveMode::UseGameProp(GamePropInfo request) {
-    if (busy::forBoosters(*mapLayer) || !waitingBoosters_.empty()) {
-        waitingBoosters_.push_back(std::move(request));
-        return;
-    }
-    applyGameProp(request);
+    whenStill([this, request = std::move(request)] { applyGameProp(request); });
+}
+
+void qova_MoveMode::whenStill(std::function<void()> request) {
+    if (busy::forBoosters(*mapLayer) || !waitingRequests_.empty())
+        return waitingRequests_.push_back(std::move(request));
+    request();
 }
 
 // In the order in which they came. One that finds the board busy again, because the one before it struck,
 // waits for the next still frame.
-void qova_MoveMode::takeWaitingBoosters() {
-    while (!waitingBoosters_.empty() && !busy::forBoosters(*mapLayer)) {
-        const GamePropInfo request = waitingBoosters_.front();
-        waitingBoosters_.erase(waitingBoosters_.begin());
-        applyGameProp(request);
+void qova_MoveMode::takeWaitingRequests() {
+    while (!waitingRequests_.empty() && !busy::forBoosters(*mapLayer)) {
+        const std::function<void()> request = std::move(waitingRequests_.front());
+        waitingRequests_.erase(waitingRequests_.begin());
+        request();
     }
 }
 
