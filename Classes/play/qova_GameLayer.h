@@ -67,6 +67,8 @@ public:
 
     // The booster bar and the pet slot. Boosters go by 3000 and their number, the pet by its slot's tag.
     static constexpr int kPetSlotTag = 3005;
+    // The dim under a booster or a pet that has been picked.
+    static constexpr int kAimingDimTag = 10012;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override { onTouchEnded(touch, false); }
     // With `atTouch`, the booster goes where the finger is rather than where its picture was held.

@@ -29,7 +29,6 @@ constexpr int kBuyButtonZ = 999999;
 constexpr int kPetZ = 400;
 constexpr float kPetScale = 0.9f;
 
-constexpr int kAimingDimTag = 10012;
 constexpr int kAimingDimOpacity = 150;
 constexpr int kCoverTag = 90000;
 constexpr int kCoverZ = 999999;
@@ -348,9 +347,9 @@ void qova_GameLayer::onTouchEnded(const Touch& touch, bool atTouch) {
             const std::string skill = item->pet().skillType;
             if (item->triggerPetPropSkill(target)) {
                 if (skill == "B" || skill == "C") {
+                    // Over the whole screen, from the middle that the layout pins.
                     ColourLayer* dim = ColourLayer::create(kBlack, kAimingDimOpacity);
-                    dim->setAnchor({0.5f, 0});
-                    dim->setPosition({find("panel_back_layer").position().x - 360, 0});
+                    dim->setPosition({find("panel_back_layer").position().x - dim->size().width / 2, 0});
                     addChild(dim);
                     dim->run(sequence(delay(kPetSkillDimTime), removeSelf()));
                 }

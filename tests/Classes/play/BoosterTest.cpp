@@ -58,7 +58,7 @@ protected:
     }
 
     void expectBarAtRest() {
-        EXPECT_EQ(level().findChild(10012), nullptr) << "the dim";
+        EXPECT_EQ(level().findChild(qova_GameLayer::kAimingDimTag), nullptr) << "the dim";
         for (const int booster : {kMallet, kBottle, kWand}) {
             SCOPED_TRACE(booster);
             EXPECT_EQ(slot(booster).findChild(90000 + booster), nullptr) << "a cover";
@@ -126,7 +126,7 @@ TEST_F(Boosters, APickIsUndoneByItsOwnSlotAndRefusesCoveredSlotsAndBadAims) {
     drawing.board[4] = "? ? CQ ? ?";
     start(drawing, 18);
     tap(slot(kMallet));
-    EXPECT_NE(level().findChild(10012), nullptr);
+    EXPECT_NE(level().findChild(qova_GameLayer::kAimingDimTag), nullptr);
     EXPECT_NE(slot(kBottle).findChild(90000 + kBottle), nullptr);
     EXPECT_NE(slot(kMallet).findChild(90100 + kMallet), nullptr);
     EXPECT_EQ(slot(kMallet).opacity(), 100);
