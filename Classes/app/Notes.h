@@ -48,4 +48,14 @@ inline constexpr const char* kFacebookUpMessage = "facebook_up_message";
 inline constexpr const char* kSignShareResponse = "Sign_Share_Response";
 inline constexpr const char* kNoInternet = "no_internet";
 
+// Boosters and pet skills on the play screen. The purchase carries the booster's number.
+inline constexpr const char* kClearPropMask = "clear_prop_mask";
+inline constexpr const char* kProp3Step2 = "prop3_step2";
+inline constexpr const char* kProp3Step3 = "prop3_step3";
+inline constexpr const char* kPurchaseProp = "notify_purchase_prop";
+inline constexpr const char* kPetBirdStep1 = "pet_bird_step1";
+inline constexpr const char* kPetBirdUsed = "pet_bird_used";
+// With the pet's id.
+inline constexpr const char* kPetEnergyFull = "pet_energy_full";
+
 }  // namespace note

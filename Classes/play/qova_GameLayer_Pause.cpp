@@ -18,8 +18,6 @@ constexpr const char* kExitName = "exitPanel";
 constexpr int kDimTag = 1;
 constexpr int kFadeTag = 100;
 constexpr int kCooldownTag = 200;
-// The dim under a booster or a pet that has been picked.
-constexpr int kAimingDimTag = 10012;
 constexpr int kPausedOpacity = 204;
 
 }  // namespace

@@ -36,7 +36,34 @@ public:
     bool canBeRevived() const override;
     void revive(int moves) override;
 
+    // Boosters. A request that finds the board busy waits for the first still frame, since the booster has
+    // been paid for.
+    void UseGameProp(GamePropInfo request) override;
+    // At once when nothing on the board is on its way, marked or going; otherwise on the first frame that is
+    // so, after whatever waited before it. For boosters and pet skills, whose price has been paid.
+    void whenStill(std::function<void()> request);
+    // Restarts the move hint.
+    void openTipsTimer();
+    // The pieces inside the bottle, between its two steps.
+    std::vector<engine::RefPtr<qova_GameObj>> shuffleList;
+
 private:
+    // Boosters.
+    void readFlightShape();
+    void takeWaitingRequests();
+    void applyGameProp(const GamePropInfo& request);
+    void UseGameProp1(GamePropInfo request);
+    void UseGameProp2(GamePropInfo request);
+    void UseGameProp3(GamePropInfo request);
+    void UseGameProp4(GamePropInfo request);
+    void UseGamePropStep2();
+    void UseGamePropStep3();
+    void Prop3NextStep();
+    void shakeAndStrike(qova_GameObj& piece);
+    static void playStrikeAnimation(qova_GameObj& piece);
+    bool fitsTheBottle(const qova_GameObj* piece) const;
+    engine::ActionPtr flight(engine::Vec2 from, engine::Vec2 to, const qova_GameObj& piece) const;
+
     void takeStillTurn();
     void noteRest();
     void chooseForBird(qova_GameObj& piece);
@@ -101,4 +128,10 @@ private:
     // The pieces that have shrunk away to be dealt anew.
     std::vector<engine::RefPtr<qova_GameObj>> reshufflePool;
     bool hasGivenUp_ = false;
+
+    // Boosters.
+    std::vector<std::function<void()>> waitingRequests_;
+    float flyOffY = 0;
+    float flyRight = 0;
+    float flyLeft = 0;
 };
