@@ -5,6 +5,8 @@
 
 #include "Classes/rules/qova_RemoveLogic.h"
 
+class qova_GameBoss;
+
 class qova_MoveMode : public qova_RemoveLogic {
 public:
     static qova_MoveMode* create(qova_MapLayer* board);
@@ -36,7 +38,30 @@ public:
     bool canBeRevived() const override;
     void revive(int moves) override;
 
+    // A boss's attack, when its countdown is due.
+    void UseBossSkill() override;
+    // A plain piece that no attack has taken yet, at random; null when there is none.
+    qova_GameObj* RandomObj() const;
+
 private:
+    // A boss's attack.
+    qova_GameBoss* boss() const;
+    void holdTouches(bool held);
+    void shakeScene();
+    void UseBossSkill1();
+    void UseBossSkill2();
+    void UseBossSkill3();
+    void UseBossSkill4();
+    // False when there is no piece to throw at.
+    bool throwAt(const char* picture, float drop, bool withSound,
+                 void (qova_MoveMode::*land)(engine::Node&, const engine::WeakPtr<qova_GameObj>&));
+    qova_GameObj* replace(qova_GameObj& old, std::string_view key);
+    qova_GameObj* landThrow(engine::Node& projectile, const engine::WeakPtr<qova_GameObj>& target,
+                            std::string_view key, std::string_view movement, std::string_view sound);
+    void Q1Callback(engine::Node& projectile, const engine::WeakPtr<qova_GameObj>& target);
+    void Q2Callback(engine::Node& projectile, const engine::WeakPtr<qova_GameObj>& target);
+    void Skill3Callback(engine::Node& projectile, const engine::WeakPtr<qova_GameObj>& target);
+
     void takeStillTurn();
     void noteRest();
     void chooseForBird(qova_GameObj& piece);
