@@ -19,6 +19,8 @@ constexpr int kFlightTag = 732;
 constexpr float kCrossingTime = 1.2f;
 constexpr float kLatenessStep = 0.2f;
 constexpr float kDeathWait = 3;
+// The boss fills the goal's plaque, with its health on the plaque's tag.
+constexpr float kBossScale = 0.6f;
 
 std::string portraitOf(const Boss& boss) {
     return fmt::format("BOSS/{}.png", boss.armature);
@@ -40,23 +42,18 @@ void qova_GameLayer::InitBossTarget() {
     record.fullHealth = record.health = record.pendingHealth = bosses.front().count;
     boss = qova_GameBoss::create(record);
     boss->setAnchor({0.5f, 0});
+    boss->setScale(kBossScale);
     boss->InitBloodLine();
     boss->InitCDLabel();
 
     Node& stage = find("game_stage");
-    stage.setVisible(true);
     const Vec2 standing = stage.parent()->toLocal(stage.worldPosition()) + standingOffset(record);
     boss->setPosition(standing);
     stage.parent()->addChild(boss, kBossZ);
     UserData::sharedUserData()->setBossPosition(standing);
 
-    Sprite* portrait = Sprite::create(portraitOf(record));
-    portrait->setPosition(targetPanel->size().centre());
-    const Size picture = portrait->size();
-    if (picture.width > 0 && picture.height > 0)
-        portrait->setScale(
-            std::min(targetPanel->size().width / picture.width, targetPanel->size().height / picture.height));
-    targetPanel->addChild(portrait);
+    // The boss itself takes the place of its picture, and its health bar that of the caption.
+    find("game_target_caption").setVisible(false);
 
     const std::string backdrop =
         qova_ConfigData::SharedConfigData()->getValueByKey(fmt::format("{}_scene", record.armature), "");

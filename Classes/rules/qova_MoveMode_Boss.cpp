@@ -99,7 +99,8 @@ bool qova_MoveMode::throwAt(const char* picture, float drop, bool withSound,
 
     const Vec2 boss = UserData::sharedUserData()->getBossPosition();
     const Node& stage = *attacker->parent();
-    const Vec2 start = mapLayer->toLocal(stage.toWorld(boss + Vec2(0, attacker->size().height / 2 - drop)));
+    const Vec2 start = mapLayer->toLocal(
+        stage.toWorld(boss + Vec2(0, attacker->size().height * attacker->scale().y / 2 - drop)));
     const Vec2 end = target->position();
     Sprite* projectile = Sprite::create(picture);
     projectile->setPosition(start);
