@@ -118,6 +118,8 @@ private:
     void sendToBoss(const qova_GameObj& piece);
     void boosTargetCallback(int damage);
     void deathOver() {}
+    // Some of what has been sent at the boss is still on its way.
+    bool isBossBeingHit() const;
 
     void setCounterLabel(int value);
     void setScoreLabel(int value);

@@ -109,3 +109,7 @@ void qova_GameLayer::boosTargetCallback(int damage) {
     boss->PlayDied();
     scheduleOnce(&qova_GameLayer::deathOver, kDeathWait);
 }
+
+bool qova_GameLayer::isBossBeingHit() const {
+    return boss && !isBossDead && boss->getBlood2() < boss->getBlood();
+}

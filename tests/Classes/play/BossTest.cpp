@@ -221,6 +221,24 @@ TEST_F(BossFight, PlainPiecesHurtTheBossAndItsFallWinsTheLevel) {
     EXPECT_EQ(user().GetUnlockLevel(), 2);
 }
 
+// The last move's pieces are still on their way from the bottom of a tall board when the moves have run out,
+// and the last of them fells the boss.
+TEST_F(BossFight, ABossFelledByTheLastMoveWinsTheLevel) {
+    Drawing drawing = bossLevel("A", 100000,
+                                {"? ? ? ? ?", "B B ? B ?", "? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?",
+                                 "? ? ? ? ?", "? ? A ? ?", "A A ? A A"});
+    drawing.limit = 1;
+    start(drawing);
+    play_->drag({7, 2}, {8, 2});
+    ASSERT_TRUE(waitUntil([&] { return boss().getBlood2() < boss().getBlood(); }, 2));
+    Boss& record = boss().GetBoss();
+    record.health -= record.pendingHealth;
+    record.pendingHealth = 0;
+    waitForDialog(dialogTag::kWin);
+    EXPECT_EQ(scene().findChild(dialogTag::kContinue), nullptr);
+    EXPECT_TRUE(level().isBossDead);
+}
+
 TEST_F(BossFight, ABossThatOutlastsTheMovesLosesTheLevel) {
     Drawing drawing = bossLevel("D", 100000);
     drawing.limit = 1;
