@@ -108,8 +108,10 @@ private:
         shoot("boss");
         qova_GameBoss& boss = *playScene()->getGameLayer()->boss;
         boss.setSkillCDIndex(boss.getSkillCD() - 1);
-        if (!player.makeMove()) return false;
-        shoot("boss_attack", 0.5f);
+        if (!player.makeMove() || !game_.hand.waitUntil([&] { return boss.getIsAttack(); }, kPatience))
+            return false;
+        // At the lunge, with what it throws in the air.
+        shoot("boss_attack", 0.7f);
         Boss& record = boss.GetBoss();
         record.health = record.pendingHealth = 1;
         // What is still in the air may be enough.
