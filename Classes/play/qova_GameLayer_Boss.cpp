@@ -7,7 +7,6 @@
 #include "Classes/data/qova_ConfigData.h"
 #include "Classes/play/qova_GameScene.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
 #include "engine/ui/ImageView.h"
 
 using namespace engine;
@@ -16,8 +15,6 @@ namespace {
 
 constexpr int kBossZ = 200;
 constexpr int kFlightTag = 732;
-constexpr float kCrossingTime = 1.2f;
-constexpr float kLatenessStep = 0.2f;
 constexpr float kDeathWait = 3;
 // The boss fills the goal's plaque, with its health on the plaque's tag.
 constexpr float kBossScale = 0.6f;
@@ -85,15 +82,11 @@ void qova_GameLayer::sendToBoss(const qova_GameObj& piece) {
     boss->upBlood2(damage);
 
     const Node& stage = *boss->parent();
-    const Vec2 to = toLocal(
-        stage.toWorld(UserData::sharedUserData()->getBossPosition() + Vec2(0, boss->size().height / 2)));
+    const Vec2 to = toLocal(stage.toWorld(UserData::sharedUserData()->getBossPosition() +
+                                          Vec2(0, boss->size().height * boss->scale().y / 2)));
     const bool lastFirst = from.x < to.x && piece.getRemoveNumType() != 0;
     const int lateness = lastFirst ? piece.getRemoveCount() - piece.getRemoveNum() : piece.getRemoveNum();
-    const Vec2 dip = from - Vec2(0, flyOffY);
-    const Vec2 swing = dip + Vec2((to.x - from.x) * (from.x < to.x ? flyRight : flyLeft), 0);
-    const float time =
-        glm::distance(dip, to) / (director().visibleSize().height / kCrossingTime) + kLatenessStep * lateness;
-    copy->run(sequence(eased(Ease::SineOut, bezierTo(time, from, swing, to)),
+    copy->run(sequence(flight(from, to, copy->scale().x, lateness),
                        call([this, damage] { boosTargetCallback(damage); }), removeSelf()),
               kFlightTag);
 }

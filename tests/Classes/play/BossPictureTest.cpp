@@ -29,7 +29,9 @@ TEST_F(BossPictureTest, EveryBossAndTheHeroStandOutFromTheDusk) {
         for (const Boss& record : qova_BossData::SharedBossData()->GetBossData()) {
             Boss copy = record;
             copy.fullHealth = copy.health = copy.pendingHealth = 100;
-            qova_GameBoss* boss = add(qova_GameBoss::create(copy), {10 + 175 * column++, 1060 - 230 * row});
+            // Smaller than drawn, with room on the left for the countdown, as on the play screen.
+            qova_GameBoss* boss = add(qova_GameBoss::create(copy), {64 + 172 * column++, 1040 - 220 * row});
+            boss->setScale(0.75f);
             boss->InitBloodLine();
             boss->InitCDLabel();
             boss->upBlood(100 - 25 * (row + 1));
