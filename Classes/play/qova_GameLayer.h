@@ -120,6 +120,7 @@ private:
     void deathOver() {}
     // Some of what has been sent at the boss is still on its way.
     bool isBossBeingHit() const;
+    void bossGloats();
 
     void setCounterLabel(int value);
     void setScoreLabel(int value);

@@ -106,3 +106,9 @@ void qova_GameLayer::boosTargetCallback(int damage) {
 bool qova_GameLayer::isBossBeingHit() const {
     return boss && !isBossDead && boss->getBlood2() < boss->getBlood();
 }
+
+// The player has run out of moves.
+void qova_GameLayer::bossGloats() {
+    boss->Attack();
+    playSound(boss->GetBoss().victorySound);
+}

@@ -155,6 +155,7 @@ void qova_GameLayer::endGame() {
     user().setLevelLoseTimes(level, user().getLevelLoseTimes(level) + 1);
     user().SetLevelLoseCount(level);
     OpJni::onEvent("level_fail", "level_id", level);
+    if (boss) bossGloats();
     openOverScene(qova_LoseLayer::create(), gameScene, kResultZ, dialogTag::kLose);
     doClear();
 }

@@ -250,7 +250,9 @@ TEST_F(BossFight, ABossThatOutlastsTheMovesLosesTheLevel) {
     ASSERT_TRUE(waitUntil([&] { return boss().getBlood() == boss().getBlood2(); }, 5));
     waitForDialog(dialogTag::kContinue);
     tap(*scene().findNode("btn_end"));
-    waitForDialog(dialogTag::kLose);
+    // It gloats as the dialog comes.
+    ASSERT_TRUE(waitUntil([&] { return scene().findChild(dialogTag::kLose) != nullptr; }, 5));
+    EXPECT_EQ(boss().armature()->movement(), "toad_Attack");
     EXPECT_EQ(user().getLevelLoseTimes(1), 1);
     EXPECT_FALSE(boss().isDead());
 }
