@@ -197,7 +197,7 @@ TEST_F(BossFight, EachAttackChangesTheBoardAndHandsTheTouchesBack) {
 }
 
 TEST_F(BossFight, AnAttackWithNothingToHitStillHandsTheTouchesBack) {
-    for (const char* key : {"B", "C", "D"}) {
+    for (const char* key : {"A", "B", "C", "D"}) {
         SCOPED_TRACE(key);
         start(dandelions(key));
         boss().setSkillCD(1);
