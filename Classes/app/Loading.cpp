@@ -3,6 +3,7 @@
 #include "Classes/app/UINameUtil.h"
 #include "Classes/app/qova_SoundController.h"
 #include "Classes/data/ActionData.h"
+#include "Classes/data/qova_BossData.h"
 #include "Classes/data/qova_ComboData.h"
 #include "Classes/data/qova_GameObjData.h"
 #include "Classes/data/qova_GamePropData.h"
@@ -38,8 +39,10 @@ void loadAttachments() {
     qova_ComboData::sharedComboData()->initData();
 }
 
+// The bosses' figures and effects are among the actions.
 void loadActionsAndTexts() {
     loadAnimations(ActionData::SharedActionData()->animationFiles());
+    qova_BossData::SharedBossData()->initData();
     UINameUtil::sharedUINameUtil()->initData();
 }
 

@@ -1,4 +1,4 @@
-// The bosses, from "CSV/Boss.csv". The level reader loads the table when it first meets a boss level.
+// The bosses, from "CSV/Boss.csv", loaded at the title with the other tables.
 #pragma once
 
 #include "Classes/data/Table.h"

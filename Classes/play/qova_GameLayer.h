@@ -5,6 +5,7 @@
 // cascade. A target counts a piece when it sets out, and shows it when it lands.
 #pragma once
 
+#include "Classes/board/qova_GameBoss.h"
 #include "Classes/board/qova_GamePropObj.h"
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/data/qova_LevelData.h"
@@ -98,6 +99,10 @@ public:
     bool isLimitReached = false;
     bool isCompleted = false;
 
+    // The boss of a boss level, null on the others.
+    qova_GameBoss* boss = nullptr;
+    bool isBossDead = false;
+
 private:
     template <class T = engine::Node>
     T& find(std::string_view name) const {
@@ -131,6 +136,16 @@ private:
     void sendToTarget(Collectable& copy, const Collectable& original, Collectable& icon, int lateness);
     void moveCallback(Collectable& icon);
     void recoverToNormal();
+
+    // A boss level.
+    void InitBossTarget();
+    void addIntroBoss(engine::Node& holder) const;
+    void sendToBoss(const qova_GameObj& piece);
+    void boosTargetCallback(int damage);
+    void deathOver() {}
+    // Some of what has been sent at the boss is still on its way.
+    bool isBossBeingHit() const;
+    void bossGloats();
 
     void setCounterLabel(int value);
     void setScoreLabel(int value);

@@ -3,6 +3,7 @@
 
 #include "Classes/app/Sound.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/rules/qova_RemoveLogic.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Particles.h"
 
@@ -107,6 +108,7 @@ void qova_GameLayer::GameMove() {
         if (movesLeft < 1) reachLimit();
     }
     hasMoved = true;
+    if (getTargetType() == TargetType::Boss && boss && boss->upSkill()) mapLayer->removeLogic->UseBossSkill();
 }
 
 void qova_GameLayer::reachLimit() {

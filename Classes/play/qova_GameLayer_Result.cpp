@@ -130,7 +130,8 @@ void qova_GameLayer::toWinlayer() {
 
 void qova_GameLayer::GameLose() {
     if (isCompleted || isOfferOpen_) return;
-    if (!std::exchange(loseDelayed, true) || isMove())
+    // What is on its way to the boss may yet fell it.
+    if (!std::exchange(loseDelayed, true) || isMove() || isBossBeingHit())
         return scheduleOnce(&qova_GameLayer::GameLose, kLoseWait);
     unschedule(&qova_GameLayer::GameLose);
 
@@ -154,6 +155,7 @@ void qova_GameLayer::endGame() {
     user().setLevelLoseTimes(level, user().getLevelLoseTimes(level) + 1);
     user().SetLevelLoseCount(level);
     OpJni::onEvent("level_fail", "level_id", level);
+    if (boss) bossGloats();
     openOverScene(qova_LoseLayer::create(), gameScene, kResultZ, dialogTag::kLose);
     doClear();
 }

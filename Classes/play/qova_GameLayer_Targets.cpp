@@ -97,6 +97,8 @@ void qova_GameLayer::InitTarget() {
         setScoreLabel(score);
     }
 
+    if (getTargetType() == TargetType::Boss) InitBossTarget();
+
     targets_ = makeIcons(1.2f, {15, -20});
     const std::size_t shown = std::min(targets_.size(), std::size(kSlots));
     const bool areCells = getTargetType() == TargetType::Cells;
@@ -129,6 +131,7 @@ void qova_GameLayer::showTarget() {
     holder->setAnchor(kCentre);
     introArmature->addChild(holder, kFlightZ, kHolderTag);
     addIntroTargets(*holder);
+    if (getTargetType() == TargetType::Boss) addIntroBoss(*holder);
     playTargetMusic();
 }
 
@@ -219,6 +222,7 @@ Collectable* qova_GameLayer::wantingTarget(std::string_view key) const {
 
 void qova_GameLayer::GameLayerRemoveObj(const qova_GameObj& piece) {
     showScore(piece);
+    if (getTargetType() == TargetType::Boss) return sendToBoss(piece);
     Collectable* icon = getTargetType() == TargetType::Pieces ? wantingTarget(piece.kindKey()) : nullptr;
     if (!icon) return;
 
@@ -283,6 +287,7 @@ bool qova_GameLayer::isTargetMet() const {
         case TargetType::Score: return score >= levelType.targetScore;
         case TargetType::Pieces:
         case TargetType::Cells: return std::ranges::all_of(targets_, isSatisfied);
+        case TargetType::Boss: return boss && boss->isDead();
         default: return false;
     }
 }

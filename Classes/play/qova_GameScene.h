@@ -59,6 +59,9 @@ public:
     void moveComb(int streak);
     void comb(int count);
 
+    // A boss's attack holds the touches back while it does its work.
+    void setEntered(bool entered) { isEntered = entered; }
+
     PROPERTY(bool, getClickHeightLight, setClickHeightLight, clickHeightLight) = true;  // touches are taken
 
 public:

@@ -5,6 +5,8 @@
 
 #include "Classes/rules/qova_RemoveLogic.h"
 
+class qova_GameBoss;
+
 class qova_MoveMode : public qova_RemoveLogic {
 public:
     static qova_MoveMode* create(qova_MapLayer* board);
@@ -47,6 +49,11 @@ public:
     // The pieces inside the bottle, between its two steps.
     std::vector<engine::RefPtr<qova_GameObj>> shuffleList;
 
+    // A boss's attack, when its countdown is due.
+    void UseBossSkill() override;
+    // A plain piece that no attack has taken yet, at random; null when there is none.
+    qova_GameObj* RandomObj() const;
+
 private:
     // Boosters.
     void readFlightShape();
@@ -63,6 +70,24 @@ private:
     static void playStrikeAnimation(qova_GameObj& piece);
     bool fitsTheBottle(const qova_GameObj* piece) const;
     engine::ActionPtr flight(engine::Vec2 from, engine::Vec2 to, const qova_GameObj& piece) const;
+
+    // A boss's attack.
+    qova_GameBoss* boss() const;
+    void holdTouches(bool held);
+    void shakeScene();
+    void UseBossSkill1();
+    void UseBossSkill2();
+    void UseBossSkill3();
+    void UseBossSkill4();
+    // False when there is no piece to throw at.
+    bool throwAt(const char* picture, float drop, bool withSound,
+                 void (qova_MoveMode::*land)(engine::Node&, const engine::WeakPtr<qova_GameObj>&));
+    qova_GameObj* replace(qova_GameObj& old, std::string_view key);
+    qova_GameObj* landThrow(engine::Node& projectile, const engine::WeakPtr<qova_GameObj>& target,
+                            std::string_view key, std::string_view movement, std::string_view sound);
+    void Q1Callback(engine::Node& projectile, const engine::WeakPtr<qova_GameObj>& target);
+    void Q2Callback(engine::Node& projectile, const engine::WeakPtr<qova_GameObj>& target);
+    void Skill3Callback(engine::Node& projectile, const engine::WeakPtr<qova_GameObj>& target);
 
     void takeStillTurn();
     void noteRest();

@@ -1,5 +1,6 @@
 // A walk past every screen and dialog. It goes by touches where a player could, and takes short cuts
 // elsewhere.
+#include "Classes/board/qova_GameHero.h"
 #include "Classes/data/UserData.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
@@ -15,6 +16,8 @@ using namespace engine;
 
 // Far enough for the map and the board to have something to show.
 constexpr int kLevel = 8;
+// The first chapter's boss.
+constexpr int kBossLevel = 15;
 
 class Tour {
 public:
@@ -22,7 +25,8 @@ public:
 
     bool walk() {
         grantProgress();
-        return visitMenus() && visitLevel() && visitLoss() && visitWin() && game_.isSound();
+        return visitMenus() && visitLevel() && visitLoss() && visitWin() && visitBoss() && visitHero() &&
+               game_.isSound();
     }
 
 private:
@@ -115,6 +119,39 @@ private:
         shoot("completed", 0.6f);
         shoot("bonus", 2.8f);
         return reach(Screen::Won, "won", 3);
+    }
+
+    // The boss attacks after the first move, and falls to what it is hit by next.
+    bool visitBoss() {
+        Player& player = game_.player;
+        UserData::sharedUserData()->SetUnlockLevel(kBossLevel, true);
+        if (player.enter(kBossLevel)) return false;
+        shoot("boss");
+        qova_GameBoss& boss = *playScene()->getGameLayer()->boss;
+        boss.setSkillCDIndex(boss.getSkillCD() - 1);
+        if (!player.makeMove() || !game_.hand.waitUntil([&] { return boss.getIsAttack(); }, kPatience))
+            return false;
+        // At the lunge, with what it throws in the air.
+        shoot("boss_attack", 0.7f);
+        Boss& record = boss.GetBoss();
+        record.health = record.pendingHealth = 1;
+        // What is still in the air may be enough.
+        player.makeMove();
+        shoot("boss_beaten", 0.6f);
+        return reach(Screen::Won, "boss_won", 3);
+    }
+
+    // No screen shows the hero, so it steps onto the last one.
+    bool visitHero() {
+        qova_HeroData::SharedHeroData()->initData();
+        qova_GameHero* hero = qova_GameHero::create(qova_HeroData::SharedHeroData()->GetHeroByIndex(1001));
+        hero->setPosition(director().visibleSize().at({0.5f, 0.12f}));
+        director().runningScene()->addChild(hero, 10000);
+        shoot("hero", 0.5f);
+        hero->playAnim(hero->GetHero().winMovement);
+        shoot("hero_cheer", 0.4f);
+        hero->removeFromParent();
+        return true;
     }
 
     Game game_;
