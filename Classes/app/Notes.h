@@ -19,8 +19,12 @@ inline constexpr const char* kCloseSalesPromotion = "close_salespromotion_layout
 inline constexpr const char* kSalesPromotionSucc = "sales_promotion_suc";
 
 inline constexpr const char* kRemoveFinger = "remove_finger_if_exists";
+// The bird waits for the player to choose two pieces.
+inline constexpr const char* kPetBirdStep1 = "pet_bird_step1";
 // A piece has been chosen for the bird.
 inline constexpr const char* kPetBirdStep2 = "pet_bird_step2";
+// With 1 when the bird has swapped its pieces, with nothing when it was called off.
+inline constexpr const char* kPetBirdUsed = "pet_bird_used";
 
 inline constexpr const char* kOpenLifeLayout = "notify_open_life_layout";
 inline constexpr const char* kLifeLayoutOpened = "notify_life_layout_opened";

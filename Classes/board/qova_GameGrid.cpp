@@ -103,6 +103,11 @@ void qova_GameGrid::gridSelected(bool show) {
     if (show && !glow->isPlaying()) glow->play(kGlow);
 }
 
+bool qova_GameGrid::isGridSelected() const {
+    const auto* glow = findChild<Armature>(kGlowTag);
+    return glow && glow->isVisible();
+}
+
 bool qova_GameGrid::isNormal(int row, int col) const {
     const qova_GameGrid* cell = mapLayer->gridMatrix[{row, col}];
     return cell && !cell->grid_.isHole();

@@ -27,6 +27,7 @@ public:
     void recoverToNormal();
     // The glow under a booster's aim.
     void gridSelected(bool show);
+    bool isGridSelected() const;
 
     // Of the board's cell at that place, not of this one.
     bool isNormal(int row, int col) const;

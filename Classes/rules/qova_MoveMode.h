@@ -5,6 +5,8 @@
 
 #include "Classes/rules/qova_RemoveLogic.h"
 
+class qova_GameGrid;
+
 class qova_MoveMode : public qova_RemoveLogic {
 public:
     static qova_MoveMode* create(qova_MapLayer* board);
@@ -35,6 +37,14 @@ public:
     bool isMoveUnfinished() const override;
     bool canBeRevived() const override;
     void revive(int moves) override;
+
+    // Pet skills: each marks what it strikes, and the still board takes it from there.
+    void UsePetProp(int pet) override;
+    // Pieces, then cells, of the level's targets, at most `count`, in board order.
+    std::vector<qova_GameObj*> getTargetObjRandom(int count) const;
+    std::vector<qova_GameGrid*> getTargetGridRandom(int count) const;
+    void PetBirdStep1();
+    void birdSkillUsed(bool used);
 
 private:
     void takeStillTurn();
@@ -101,4 +111,13 @@ private:
     // The pieces that have shrunk away to be dealt anew.
     std::vector<engine::RefPtr<qova_GameObj>> reshufflePool;
     bool hasGivenUp_ = false;
+
+    // Pet skills.
+    void UsePetPropA();
+    void UsePetPropB();
+    void UsePetPropC();
+    void UsePetPropD();
+    void strikeForPet(qova_GameObj& piece, int removeIndex, bool highlighted);
+    // The skills that came while the board was busy, in order; each waits for the board to be still.
+    std::vector<int> waitingPets_;
 };
