@@ -33,6 +33,8 @@ void loadCells() {
 void loadAttachments() {
     loadAnimations(qova_GameSubjoinData::SharedGameSubjoinData()->animationFiles());
     qova_GamePropData::getInstance()->initData();
+    for (const GameProp& booster : qova_GamePropData::getInstance()->GetGameProps())
+        armatures().load(booster.armatureFile);
     qova_ComboData::sharedComboData()->initData();
 }
 

@@ -19,12 +19,8 @@ inline constexpr const char* kCloseSalesPromotion = "close_salespromotion_layout
 inline constexpr const char* kSalesPromotionSucc = "sales_promotion_suc";
 
 inline constexpr const char* kRemoveFinger = "remove_finger_if_exists";
-// The bird waits for the player to choose two pieces.
-inline constexpr const char* kPetBirdStep1 = "pet_bird_step1";
 // A piece has been chosen for the bird.
 inline constexpr const char* kPetBirdStep2 = "pet_bird_step2";
-// With 1 when the bird has swapped its pieces, with nothing when it was called off.
-inline constexpr const char* kPetBirdUsed = "pet_bird_used";
 
 inline constexpr const char* kOpenLifeLayout = "notify_open_life_layout";
 inline constexpr const char* kLifeLayoutOpened = "notify_life_layout_opened";
@@ -51,5 +47,15 @@ inline constexpr const char* kFacebookLogout = "notify_facebook_logout";
 inline constexpr const char* kFacebookUpMessage = "facebook_up_message";
 inline constexpr const char* kSignShareResponse = "Sign_Share_Response";
 inline constexpr const char* kNoInternet = "no_internet";
+
+// Boosters and pet skills on the play screen. The purchase carries the booster's number.
+inline constexpr const char* kClearPropMask = "clear_prop_mask";
+inline constexpr const char* kProp3Step2 = "prop3_step2";
+inline constexpr const char* kProp3Step3 = "prop3_step3";
+inline constexpr const char* kPurchaseProp = "notify_purchase_prop";
+inline constexpr const char* kPetBirdStep1 = "pet_bird_step1";
+inline constexpr const char* kPetBirdUsed = "pet_bird_used";
+// With the pet's id.
+inline constexpr const char* kPetEnergyFull = "pet_energy_full";
 
 }  // namespace note

@@ -22,8 +22,6 @@ namespace {
 constexpr int kWidgetTreeTag = 10004;
 constexpr int kComboZ = 600;
 constexpr int kCoinsZ = 1000;
-// The slots stand this far above the bar's own panel.
-constexpr float kBottomBarOverhang = 55;
 
 int configured(std::string_view key) {
     return qova_ConfigData::SharedConfigData()->getIntValByKey(key, "0");
@@ -59,10 +57,6 @@ bool qova_GameLayer::init(int number) {
     InitTOP();
     qova_PromotionData::SharedPromotionData()->Setggxs(configured("ggxs"));
     return true;
-}
-
-void qova_GameLayer::InitBottom() {
-    UserData::sharedUserData()->setbottomHeight(find("Panel_prop_1").size().height + kBottomBarOverhang);
 }
 
 void qova_GameLayer::InitTOP() {
@@ -131,6 +125,13 @@ void qova_GameLayer::onEnter() {
     Timeline::of(*layout_).play("anim_0");
     observe(note::kPurchaseSucc, &qova_GameLayer::purchaseSucc);
     observe(note::kRemoveFinger, &qova_GameLayer::removeFingerIfExists);
+    observe(note::kClearPropMask, &qova_GameLayer::clearCurPropMask);
+    observe(note::kProp3Step3, &qova_GameLayer::useGameProp3Step3);
+    observe(note::kProp3Step2, &qova_GameLayer::useGameProp3Step2);
+    observe(note::kPurchaseProp, &qova_GameLayer::purchaseProp);
+    observe(note::kPetBirdStep1, &qova_GameLayer::PetBirdStep1);
+    observe(note::kPetBirdStep2, &qova_GameLayer::PetBirdStep2);
+    observe(note::kPetBirdUsed, &qova_GameLayer::birdSkillUsed);
 }
 
 void qova_GameLayer::gameStart() {

@@ -5,6 +5,7 @@
 // cascade. A target counts a piece when it sets out, and shows it when it lands.
 #pragma once
 
+#include "Classes/board/qova_GamePropObj.h"
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/data/qova_LevelData.h"
 #include "engine/scene/Progress.h"
@@ -63,6 +64,37 @@ public:
     void onRetry(engine::Widget& button, engine::TouchPhase phase);
     void onSound(engine::CheckBox&, bool off);
     void onMusic(engine::CheckBox&, bool off);
+
+    // The booster bar and the pet slot. Boosters go by 3000 and their number, the pet by its slot's tag.
+    static constexpr int kPetSlotTag = 3005;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override { onTouchEnded(touch, false); }
+    // With `atTouch`, the booster goes where the finger is rather than where its picture was held.
+    void onTouchEnded(const engine::Touch& touch, bool atTouch);
+    bool selectProp(engine::Vec2 point);
+    void updatePropShowStatus(engine::Vec2 point, bool isPet);
+    // Whether the point is a target that the picked booster or pet can take; lights the cells that it would
+    // hit.
+    bool preTriggerProp(engine::Vec2 point, bool onRelease = false);
+    void clearPropMask();
+    bool clickActiveOne(int booster) const;
+    bool hasMaskLayer(int booster) const;
+    bool isPetSelected() const;
+    void playAnimationTwoOfSelected();
+    // The counts and buy buttons of the bar.
+    void updatePropStatus();
+    qova_GamePropObj* getDragItem() const { return dragItem.get(); }
+    qova_GamePropObj* getPetProp() const { return petProp; }
+    int selectedPropId = 0;
+
+    // Pets: the picked pet's look in its slot, and the bird's three steps.
+    void showPetAnimation();
+    void PetBirdStep1();
+    void PetBirdStep2();
+    void PetBirdStep3();
+    // Nonzero when the birds have swapped their pieces; zero when the skill was called off.
+    void birdSkillUsed(int used);
+    void cancelBirdSkill();
 
     LevelObjective levelType;
     int level = 0;
@@ -143,6 +175,19 @@ private:
     void settleWin();
     void toWinlayer();
 
+    // Boosters.
+    engine::Node& slotPanel(int booster) const;
+    bool slotCovers(int booster, engine::Vec2 point) const;
+    bool petCovers(engine::Vec2 point) const;
+    void addAimingDim(bool hidesPet);
+    void openPropStore(int booster);
+    bool aimBooster(const qova_GamePropObj& item, Place at, bool onRelease);
+    bool aimPet(const qova_GamePropObj& item, Place at);
+    void clearCurPropMask();
+    void purchaseProp(int booster);
+    void useGameProp3Step3();
+    void useGameProp3Step2();
+
     void bindEvents();
     void PauseClick(engine::Widget&, engine::TouchPhase phase);
     void switchPause(bool paused);
@@ -184,4 +229,10 @@ private:
     bool isWinning = false;
     bool loseDelayed = false;
     bool isOfferOpen_ = false;
+
+    // Boosters.
+    engine::Node* propPanel = nullptr;
+    qova_GamePropObj* petProp = nullptr;
+    engine::WeakPtr<qova_GamePropObj> dragItem;
+    engine::Vec2 propSelectedPosOffset;
 };

@@ -138,17 +138,36 @@ bool qova_GameScene::takesMoves() const {
 }
 
 bool qova_GameScene::onTouchBegan(const Touch& touch) {
+    isBarTouch_ = isAimingTouch_ = false;
     if (!takesMoves() || director().visibleSize().height - touch.location.y < user().gettopHeight())
         return false;
-    if (touch.location.y < user().getbottomHeight() && gameLayer->isTouchEnabled()) return false;
+    if (touch.location.y < user().getbottomHeight() && gameLayer->isTouchEnabled()) {
+        isBarTouch_ = gameLayer->onTouchBegan(touch);
+        return isBarTouch_;
+    }
+    // While a booster is picked the board takes no swap; the touch aims, unless the bird chooses its pieces.
+    if (propTouchBegan && !user().getpropBirdSelected()) {
+        isAimingTouch_ = true;
+        return true;
+    }
     return mapLayer->onTouchBegan(touch);
 }
 
 void qova_GameScene::onTouchMoved(const Touch& touch) {
+    if (isBarTouch_ || isAimingTouch_) return;
     if (takesMoves()) mapLayer->onTouchMoved(touch);
 }
 
 void qova_GameScene::onTouchEnded(const Touch& touch) {
+    if (std::exchange(isAimingTouch_, false)) {
+        if (propTouchBegan && gameLayer->preTriggerProp(touch.location, true))
+            gameLayer->onTouchEnded(touch, true);
+        return;
+    }
+    if (std::exchange(isBarTouch_, false)) {
+        if (selectBird) gameLayer->onTouchEnded(touch);
+        return;
+    }
     if (isEntered) mapLayer->onTouchEnded(touch);
 }
 

@@ -61,6 +61,13 @@ public:
 
     PROPERTY(bool, getClickHeightLight, setClickHeightLight, clickHeightLight) = true;  // touches are taken
 
+public:
+    // A booster or the pet has been picked from the bar, and the next touch above the bar aims it.
+    void selectProp(int id) { selectedProp = id; }
+    int getSelectedProp() const { return selectedProp; }
+    PROPERTY(bool, isPropTouchBegan, setPropTouchBegan, propTouchBegan) = false;
+    PROPERTY(bool, getSelectBird, setSelectBird, selectBird) = false;
+
     void InitBG();
     bool InitLayer();
     void transformOut();
@@ -73,4 +80,9 @@ public:
     qova_GameLayer* gameLayer = nullptr;
     bool isEntered = false;
     bool isHalted_ = false;
+
+    // Boosters.
+    int selectedProp = 0;
+    bool isBarTouch_ = false;
+    bool isAimingTouch_ = false;
 };

@@ -42,6 +42,12 @@ bool forSwaps(const qova_MapLayer& board) {
         [](const auto& piece) { return isOccupied(piece) || isGoingOrFalling(piece); });
 }
 
+bool forBoosters(const qova_MapLayer& board) {
+    return board.objMatrix.any([](const qova_GameObj& piece) {
+        return isOccupied(piece) || piece.hasAction(actionTag::kMove) || piece.hasAction(actionTag::kFall);
+    });
+}
+
 bool forFalls(const qova_MapLayer& board) {
     return board.objMatrix.any([](const auto& piece) {
         return isGoing(piece) || (piece.getIsNeedRemove() && !piece.getProtect() && !piece.getIgnoreCheck());

@@ -16,6 +16,8 @@ bool isOccupied(const qova_GameObj& piece);
 bool settling(const qova_MapLayer& board);
 
 bool forSwaps(const qova_MapLayer& board);
+// A booster or a pet skill waits for this: a piece is on its way or going, or is marked to go.
+bool forBoosters(const qova_MapLayer& board);
 // Pieces that are on their way do not hold up others, and neither does a mark that is held back.
 bool forFalls(const qova_MapLayer& board);
 bool forLineMode(const qova_MapLayer& board);

@@ -35,6 +35,7 @@ qova_MoveMode* qova_MoveMode::create(qova_MapLayer* board) {
 
 bool qova_MoveMode::Init(qova_MapLayer* board) {
     bindTo(board);
+    readFlightShape();
     startTipsTimer();
     checkColorObj();
     return true;
@@ -46,6 +47,8 @@ void qova_MoveMode::update(float) {
     if (isBusy) {
         releaseForgottenMarks();
     } else if (!mapLayer->isFreeSwap && !busy::settling(*mapLayer)) {
+        takeWaitingBoosters();
+        takeWaitingPets();
         takeStillTurn();
     }
     removeObj();

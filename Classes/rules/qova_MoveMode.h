@@ -38,6 +38,14 @@ public:
     bool canBeRevived() const override;
     void revive(int moves) override;
 
+    // Boosters. A request that finds the board busy waits for the first still frame, since the booster has
+    // been paid for.
+    void UseGameProp(GamePropInfo request) override;
+    // Restarts the move hint.
+    void openTipsTimer();
+    // The pieces inside the bottle, between its two steps.
+    std::vector<engine::RefPtr<qova_GameObj>> shuffleList;
+
     // Pet skills: each marks what it strikes, and the still board takes it from there.
     void UsePetProp(int pet) override;
     // Pieces, then cells, of the level's targets, at most `count`, in board order.
@@ -47,6 +55,22 @@ public:
     void birdSkillUsed(bool used);
 
 private:
+    // Boosters.
+    void readFlightShape();
+    void takeWaitingBoosters();
+    void applyGameProp(const GamePropInfo& request);
+    void UseGameProp1(GamePropInfo request);
+    void UseGameProp2(GamePropInfo request);
+    void UseGameProp3(GamePropInfo request);
+    void UseGameProp4(GamePropInfo request);
+    void UseGamePropStep2();
+    void UseGamePropStep3();
+    void Prop3NextStep();
+    void shakeAndStrike(qova_GameObj& piece);
+    static void playStrikeAnimation(qova_GameObj& piece);
+    bool fitsTheBottle(const qova_GameObj* piece) const;
+    engine::ActionPtr flight(engine::Vec2 from, engine::Vec2 to, const qova_GameObj& piece) const;
+
     void takeStillTurn();
     void noteRest();
     void chooseForBird(qova_GameObj& piece);
@@ -112,11 +136,19 @@ private:
     std::vector<engine::RefPtr<qova_GameObj>> reshufflePool;
     bool hasGivenUp_ = false;
 
+    // Boosters.
+    std::vector<GamePropInfo> waitingBoosters_;
+    float flyOffY = 0;
+    float flyRight = 0;
+    float flyLeft = 0;
+
     // Pet skills.
     void UsePetPropA();
     void UsePetPropB();
     void UsePetPropC();
     void UsePetPropD();
+    void takeWaitingPets();
+    void applyPetProp(int pet);
     void strikeForPet(qova_GameObj& piece, int removeIndex, bool highlighted);
     // The skills that came while the board was busy, in order; each waits for the board to be still.
     std::vector<int> waitingPets_;

@@ -50,22 +50,27 @@ bool isTargetName(const std::vector<targetNum>& targets, std::string_view key) {
 
 }  // namespace
 
+// The pet's charge is already spent, so a busy board keeps the skill until its first still frame.
 void qova_MoveMode::UsePetProp(int pet) {
-    // The pet's charge is already spent, so a busy board keeps the skill until it is still.
-    if (busy::forSwaps(*mapLayer) || !waitingPets_.empty()) {
+    if (busy::forBoosters(*mapLayer) || !waitingPets_.empty()) {
         waitingPets_.push_back(pet);
-        if (waitingPets_.size() == 1)
-            schedule("waitingPets", 0, [this](float) {
-                if (busy::forSwaps(*mapLayer)) return;
-                unschedule("waitingPets");
-                const std::vector<int> pets = std::exchange(waitingPets_, {});
-                for (const int waiting : pets) UsePetProp(waiting);
-            });
         return;
     }
+    applyPetProp(pet);
+}
+
+void qova_MoveMode::takeWaitingPets() {
+    while (!waitingPets_.empty() && !busy::forBoosters(*mapLayer)) {
+        const int pet = waitingPets_.front();
+        waitingPets_.erase(waitingPets_.begin());
+        applyPetProp(pet);
+    }
+}
+
+void qova_MoveMode::applyPetProp(int pet) {
     for (qova_GameGrid& cell : mapLayer->gridMatrix) cell.gridSelected(false);
     closeTipsTimer();
-    scheduleOnce("openTipsTimer", kTipsPause, [this](float) { startTipsTimer(); });
+    scheduleOnce(&qova_MoveMode::openTipsTimer, kTipsPause);
 
     switch (pet) {
         case kPetSquirrel: return UsePetPropA();
