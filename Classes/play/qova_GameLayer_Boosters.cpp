@@ -339,6 +339,10 @@ void qova_GameLayer::onTouchEnded(const Touch& touch, bool atTouch) {
                 const std::string name = std::to_string(selectedPropId % kBoosterIds);
                 umeng::MobClickCpp::use(name, 1, item->booster().price / 3);
                 umeng::MobClickCpp::event(name, std::to_string(user().GetSelectLevel()).c_str());
+            } else {
+                // The booster has gone, and nothing is left to aim: the bar must not wait for it.
+                dragItem = nullptr;
+                clearPropMask();
             }
         } else {
             user().setHammerPos(touch.location + propSelectedPosOffset);

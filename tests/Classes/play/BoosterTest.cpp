@@ -1,0 +1,257 @@
+// The booster bar and its shop, played through real touches: a booster is picked from its slot, aimed at a
+// cell and fired, and whichever way that ends the bar is as it was and the board takes moves again.
+#include "Classes/app/Notes.h"
+#include "Classes/economy/qova_PropStoreLayer.h"
+#include "Classes/rules/Busy.h"
+#include "engine/action/Actions.h"
+#include "engine/ui/Text.h"
+#include "tests/Classes/support/GameStage.h"
+#include "tests/Classes/support/Play.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+constexpr int kMallet = 1;
+constexpr int kBottle = 3;
+constexpr int kWand = 4;
+
+// No line anywhere, and a move of the Bs keeps the board from being dealt anew.
+Drawing quietBoard() {
+    return {.board = {"A ? ? A ?", "? ? A ? ?", "B B ? B ?", "? ? ? ? A", "? ? ? ? ?"}};
+}
+
+class Boosters : public GameStage {
+protected:
+    Play& start(const Drawing& drawing, int unlocked) {
+        user().SetUnlockLevel(unlocked, true);
+        play_.emplace(*this, drawing, Play::Host::PlayScene);
+        return *play_;
+    }
+    qova_GameLayer& level() { return play_->level(); }
+    qova_GameScene& playScene() { return *play_->board().gameScene; }
+    Node& slot(int booster) { return named(fmt::format("Panel_game_cell_{}", booster)); }
+    Node& named(std::string_view name) {
+        if (Node* found = scene().findNode(name)) return *found;
+        throw std::runtime_error("nothing is named " + std::string(name));
+    }
+    Vec2 cell(Place at) { return play_->board().toWorld(play_->board().positionOfItem(at)); }
+    qova_PropStoreLayer* openShop() {
+        for (Node* child : playScene().children())
+            if (auto* found = dynamic_cast<qova_PropStoreLayer*>(child)) return found;
+        return nullptr;
+    }
+    int lightedCells() {
+        int lit = 0;
+        for (const qova_GameGrid& square : play_->board().gridMatrix) lit += square.isGridSelected();
+        return lit;
+    }
+
+    // Fired, and then over: its animation has ended and the board is still.
+    void fire(int booster, Place at) {
+        tap(slot(booster));
+        ASSERT_TRUE(playScene().isPropTouchBegan());
+        tap(cell(at));
+        ASSERT_TRUE(waitUntil([] { return !user().getIsPropUsed(); }, 6));
+        play_->rest();
+    }
+
+    void expectBarAtRest() {
+        EXPECT_EQ(level().findChild(10012), nullptr) << "the dim";
+        for (const int booster : {kMallet, kBottle, kWand}) {
+            SCOPED_TRACE(booster);
+            EXPECT_EQ(slot(booster).findChild(90000 + booster), nullptr) << "a cover";
+            EXPECT_EQ(slot(booster).findChild(90100 + booster), nullptr) << "a light";
+            EXPECT_EQ(slot(booster).opacity(), kOpaque);
+        }
+        EXPECT_EQ(level().getDragItem(), nullptr);
+        EXPECT_FALSE(playScene().isPropTouchBegan());
+        EXPECT_FALSE(user().getIsPropUsed());
+        EXPECT_EQ(lightedCells(), 0);
+        EXPECT_TRUE(playScene().takesMoves());
+    }
+
+    std::optional<Play> play_;
+};
+
+TEST_F(Boosters, ASlotOpensAtItsLevelWithItsFreeStockOnce) {
+    struct Case {
+        int unlocked;
+        std::vector<bool> shown;  // the mallet, the bottle and the wand
+        std::vector<int> stock;
+    };
+    const Case cases[] = {
+        {6, {false, false, false}, {0, 0, 0}},
+        {7, {true, false, false}, {3, 0, 0}},
+        {12, {true, true, false}, {3, 3, 0}},
+        {18, {true, true, true}, {3, 3, 2}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.unlocked);
+        for (int again = 0; again < 2; ++again) {
+            start(quietBoard(), row.unlocked);
+            std::vector<bool> shown;
+            std::vector<int> stock;
+            for (const int booster : {kMallet, kBottle, kWand}) {
+                shown.push_back(slot(booster).isVisible());
+                stock.push_back(user().GetPropCnt(booster));
+                if (!slot(booster).isVisible()) continue;
+                EXPECT_TRUE(slot(booster).findNode("game_circle")->isVisible());
+                EXPECT_FALSE(slot(booster).findNode("game_btn_add")->isVisible());
+                EXPECT_EQ(slot(booster).findNode<Text>("game_prop_label")->text(),
+                          std::to_string(user().GetPropCnt(booster)));
+            }
+            EXPECT_EQ(shown, row.shown);
+            EXPECT_EQ(stock, row.stock);
+        }
+    }
+    EXPECT_EQ(user().getbottomHeight(), named("Panel_prop_1").size().height + 55);
+}
+
+TEST_F(Boosters, TheMalletKnocksOutTheOnePieceItIsAimedAt) {
+    start(quietBoard(), 7);
+    const WeakPtr<qova_GameObj> aimed = play_->at({1, 2});
+    const WeakPtr<qova_GameObj> beside = play_->at({1, 1});
+    fire(kMallet, {1, 2});
+    EXPECT_TRUE(!aimed || !aimed->isOnBoard());
+    EXPECT_TRUE(beside && beside->isOnBoard());
+    EXPECT_EQ(user().GetPropCnt(kMallet), 2);
+    EXPECT_EQ(slot(kMallet).findNode<Text>("game_prop_label")->text(), "2");
+    expectBarAtRest();
+}
+
+TEST_F(Boosters, APickIsUndoneByItsOwnSlotAndRefusesCoveredSlotsAndBadAims) {
+    Drawing drawing = quietBoard();
+    drawing.board[4] = "? ? CQ ? ?";
+    start(drawing, 18);
+    tap(slot(kMallet));
+    EXPECT_NE(level().findChild(10012), nullptr);
+    EXPECT_NE(slot(kBottle).findChild(90000 + kBottle), nullptr);
+    EXPECT_NE(slot(kMallet).findChild(90100 + kMallet), nullptr);
+    EXPECT_EQ(slot(kMallet).opacity(), 100);
+
+    // A covered slot, a cell off the board and the colour ball leave the mallet picked and unspent.
+    tap(slot(kBottle));
+    EXPECT_EQ(level().selectedPropId, 3000 + kMallet);
+    tap(cell({2, 2}) + Vec2(0, 2000));
+    tap(cell({4, 2}));
+    EXPECT_TRUE(playScene().isPropTouchBegan());
+    EXPECT_NE(level().getDragItem(), nullptr);
+    EXPECT_EQ(user().GetPropCnt(kMallet), 3);
+    EXPECT_TRUE(play_->at({4, 2}) && play_->at({4, 2})->kindKey() == "CQ");
+
+    tap(slot(kMallet));
+    expectBarAtRest();
+    EXPECT_EQ(user().GetPropCnt(kMallet), 3);
+    play_->swap({2, 2}, {2, 3});
+    EXPECT_EQ(level().movesLeft, 19);
+}
+
+TEST_F(Boosters, TheFirecrackerClearsTheBlockAroundItsCellAndNoMoreOnACorner) {
+    start(quietBoard(), 7);
+    qova_MapLayer& board = play_->board();
+    std::vector<WeakPtr<qova_GameObj>> block;
+    for (const Place at : std::initializer_list<Place>{{0, 0}, {0, 1}, {1, 0}, {1, 1}})
+        block.emplace_back(play_->at(at));
+    const WeakPtr<qova_GameObj> outside = play_->at({2, 2});
+    qova_GamePropObj* firecracker =
+        qova_GamePropObj::create(qova_GamePropData::getInstance()->GetPropByKey("B"));
+    firecracker->setMapLayer(&board);
+    level().addChild(firecracker, 600);
+    ASSERT_TRUE(firecracker->triggerPropSkill(cell({0, 0})));
+    user().setIsPropUsed(true);
+    ASSERT_TRUE(waitUntil([] { return !user().getIsPropUsed(); }, 6));
+    play_->rest();
+    for (const auto& piece : block) EXPECT_TRUE(!piece || !piece->isOnBoard());
+    EXPECT_TRUE(outside && outside->isOnBoard());
+}
+
+TEST_F(Boosters, TheBottleShufflesEveryPieceAndLeavesNoneInside) {
+    start(quietBoard(), 12);
+    std::multiset<std::string> before;
+    for (const Place at : play_->board().places()) before.insert(play_->symbolAt(at));
+    fire(kBottle, {2, 2});
+    // The invariants of the rest have it that every piece is back on its cell, seen and at full size.
+    std::multiset<std::string> after;
+    for (const Place at : play_->board().places()) after.insert(play_->symbolAt(at));
+    if (level().score == 0) {
+        EXPECT_EQ(after, before);
+    }
+    EXPECT_TRUE(static_cast<qova_MoveMode&>(*play_->board().removeLogic).shuffleList.empty());
+    EXPECT_EQ(user().GetPropCnt(kBottle), 2);
+    expectBarAtRest();
+}
+
+TEST_F(Boosters, TheWandTakesEveryPieceOfTheAimedKindOnceAndPlaysOnce) {
+    start(quietBoard(), 18);
+    listenFor({note::kProp3Step3, note::kClearPropMask});
+    fire(kWand, {0, 0});
+    EXPECT_EQ(play_->board().countPieces("A"), 0);
+    EXPECT_THAT(takeHeard(), testing::ElementsAre(note::kProp3Step3, note::kClearPropMask));
+    wait(3);
+    EXPECT_THAT(takeHeard(), testing::IsEmpty());
+    EXPECT_EQ(user().GetPropCnt(kWand), 1);
+    expectBarAtRest();
+}
+
+// The booster is paid for when it is fired, so a request that finds pieces on their way waits for them.
+TEST_F(Boosters, ARequestThatFindsTheBoardBusyActsOnceItIsStill) {
+    start(quietBoard(), 7);
+    qova_GameObj& falling = *play_->at({4, 4});
+    falling.run(delay(0.5f), actionTag::kFall);
+    const WeakPtr<qova_GameObj> aimed = play_->at({1, 2});
+    play_->rules().UseGameProp({.key = "A", .type = 1, .row = 1, .col = 2});
+    tick();
+    EXPECT_TRUE(aimed && aimed->isOnBoard() && !aimed->getIsNeedRemove());
+    EXPECT_FALSE(aimed->hasAction(actionTag::kMove)) << "it shakes while the board is busy";
+    play_->rest();
+    EXPECT_TRUE(!aimed || !aimed->isOnBoard());
+}
+
+TEST_F(Boosters, AnEmptySlotOpensTheShopWhichSellsAPackForGold) {
+    start(quietBoard(), 7);
+    user().SetPropCnt(kMallet, 0);
+    level().updatePropStatus();
+    EXPECT_TRUE(slot(kMallet).findNode("game_btn_add")->isVisible());
+    EXPECT_FALSE(slot(kMallet).findNode("game_circle")->isVisible());
+    listenFor({note::kOpenShop, note::kGoldModify, note::kPurchaseProp});
+
+    // Closed without buying.
+    tap(slot(kMallet));
+    ASSERT_NE(openShop(), nullptr);
+    EXPECT_FALSE(playScene().isTouchEnabled());
+    EXPECT_EQ(named("label_prop_cost").isVisible(), true);
+    wait(1);
+    tap(named("common_btn_close"));
+    wait(1);
+    EXPECT_EQ(openShop(), nullptr);
+    expectBarAtRest();
+
+    // Too little gold, and then enough.
+    user().SetUserGold(14);
+    tap(slot(kMallet));
+    ASSERT_NE(openShop(), nullptr);
+    EXPECT_EQ(static_cast<Text&>(named("label_prop_cost")).text(), "15");
+    EXPECT_EQ(static_cast<Text&>(named("label_prop_cnt")).text(), "*3");
+    wait(1);
+    tap(named("btn_prop_purchase"));
+    EXPECT_THAT(takeHeard(), testing::ElementsAre(note::kOpenShop));
+    EXPECT_EQ(user().GetUserGold(), 14);
+    user().SetUserGold(15);
+    tap(named("btn_prop_purchase"));
+    EXPECT_THAT(takeHeard(),
+                testing::ElementsAre(note::kGoldModify, std::string(note::kPurchaseProp) + ":1"));
+    EXPECT_EQ(user().GetUserGold(), 0);
+    EXPECT_EQ(user().GetPropCnt(kMallet), 3);
+    tick();
+    EXPECT_EQ(openShop(), nullptr);
+    EXPECT_TRUE(slot(kMallet).findNode("game_circle")->isVisible());
+    expectBarAtRest();
+    wait(2);
+    fire(kMallet, {1, 2});
+    EXPECT_EQ(user().GetPropCnt(kMallet), 2);
+}
+
+}  // namespace
+}  // namespace test
