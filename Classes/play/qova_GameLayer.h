@@ -44,6 +44,7 @@ public:
     void RemoveGrid(const qova_GameGrid& cell);
     void addTime();
     void addTimeAnim(engine::Vec2 start);
+    void moveComb();
     void comb(int count);
 
     void CheckGameState();

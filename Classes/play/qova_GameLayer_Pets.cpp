@@ -91,6 +91,7 @@ void qova_GameLayer::PetBirdStep1() {
     MenuItem* close =
         MenuItem::create(Sprite::create("UI/Common/close.png"), Sprite::create("UI/Common/close_pressed.png"),
                          {this, [this](MenuItem&) { cancelBirdSkill(); }});
+    close->setName("bird_close");
     close->setPosition({screen.width / 2, user().getbottomHeight() - 30});
     Menu* buttons = Menu::create({close});
     buttons->setPosition({0, 0});
