@@ -66,13 +66,34 @@ private:
         if (!player.makeMove() || !player.makeMove() || !player.makeMove()) return false;
         shoot("match", 0.4f);
         if (!player.tapButton("PauseBtn") || !reach(Screen::Pause, "pause")) return false;
-        if (!player.tapButton("btn_resume") || !player.waitFor(Screen::Play)) return false;
+        if (!player.tapButton("btn_resume") || !player.waitFor(Screen::Play) || !visitBoosters())
+            return false;
 
         playScene()->getGameLayer()->doPause();
         playScene()->getGameLayer()->onMenu(*Button::create(), TouchPhase::Ended);
         shoot("quit_level", 1);
         game_.hand.pressKey(Key::Back);
         game_.hand.wait(1);
+        return true;
+    }
+
+    // The mallet, which this level has, picked and put back; then its shop, once the mallets have run out.
+    bool visitBoosters() {
+        UserData& user = *UserData::sharedUserData();
+        qova_GameLayer& level = *playScene()->getGameLayer();
+        const Node& slot = *level.findNode("Panel_game_cell_1");
+        game_.hand.tap(slot);
+        shoot("booster_picked", 0.5f);
+        game_.hand.tap(slot);
+        const int stock = user.GetPropCnt(1);
+        user.SetPropCnt(1, 0);
+        level.updatePropStatus();
+        game_.hand.tap(slot);
+        shoot("booster_shop", 1);
+        if (!game_.player.tapButton("common_btn_close")) return false;
+        game_.hand.wait(1);
+        user.SetPropCnt(1, stock);
+        level.updatePropStatus();
         return true;
     }
 
