@@ -101,6 +101,17 @@ TEST_F(Pets, APetChargesWithMatchesAndCannotBePickedBeforeItIsFull) {
     expectSlotAtRest();
 }
 
+TEST_F(Pets, APickUndoneWhileItsLightStillPlaysLeavesThePetAsItWas) {
+    start(quietBoard(), kRabbit);
+    charge();
+    tap(petSlot());
+    ASSERT_NE(slotPanel().findChild(kPickedTag), nullptr) << "the light";
+    tap(petSlot());
+    wait(1);
+    EXPECT_TRUE(pet().isPetPropAble());
+    expectSlotAtRest();
+}
+
 struct Skill {
     int pet;
     Drawing drawing;
@@ -169,7 +180,9 @@ TEST_F(Pets, TheBirdSwapsTheTwoPiecesThatThePlayerTouches) {
     tap(cell({0, 0}));
     EXPECT_EQ(user().getbirdSelectedObjPos().size(), 1u) << "the same piece twice is one target";
     tap(cell({4, 2}));
-    ASSERT_TRUE(waitUntil([] { return !user().getpropBirdSelected(); }, 6));
+    ASSERT_TRUE(user().getBirdStep3()) << "the birds are on their way";
+    tap(*scene().findNode("bird_close"));
+    ASSERT_TRUE(waitUntil([] { return !user().getpropBirdSelected(); }, 6)) << "too late to call them off";
     play_->rest();
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->place(), (Place{4, 2}));
