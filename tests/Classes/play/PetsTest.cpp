@@ -74,7 +74,9 @@ protected:
         return struck;
     }
 
+    // With the board at rest, its invariants hold too.
     void expectSlotAtRest() {
+        play_->rest();
         EXPECT_EQ(level().findChild(kBirdDimTag), nullptr) << "the bird's dim";
         EXPECT_EQ(level().findChild("toContinueLabel"), nullptr);
         for (const int tag : {kFirstBirdTag, kFirstBirdTag + 1}) EXPECT_EQ(level().findChild(tag), nullptr);
@@ -110,6 +112,23 @@ TEST_F(Pets, APickUndoneWhileItsLightStillPlaysLeavesThePetAsItWas) {
     wait(1);
     EXPECT_TRUE(pet().isPetPropAble());
     expectSlotAtRest();
+}
+
+TEST_F(Pets, ASquirrelAimedAtWhatRefusesItStaysPickedAndKeepsItsCharge) {
+    Drawing drawing = quietBoard();
+    drawing.board[4] = "? ? H ? ?";
+    start(drawing, kSquirrel);
+    charge();
+    pick();
+    tap(cell({4, 2}));
+    tap(cell({2, 2}) + Vec2(0, 2000));
+    wait(1);
+    EXPECT_TRUE(level().isPetSelected());
+    EXPECT_TRUE(pet().isPetPropAble());
+    EXPECT_EQ(play_->symbolAt({4, 2}), "H");
+    tap(petSlot());
+    expectSlotAtRest();
+    EXPECT_TRUE(pet().isPetPropAble());
 }
 
 struct Skill {
