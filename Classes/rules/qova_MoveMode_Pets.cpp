@@ -35,11 +35,16 @@ bool attachmentAccepts(const qova_MapLayer& board, Place at, std::string_view ke
     return !attachment || attachment->canBeRemoveByPetSkill(key);
 }
 
-// Any plain piece, also one that is already struck.
+// A plain piece without an attachment, at random: the same pick as a boss's throw. A piece that is already
+// struck may come again.
 qova_GameObj* randomPlainPiece(const qova_MapLayer& board) {
     std::vector<qova_GameObj*> choices;
-    for (qova_GameObj& piece : board.objMatrix)
-        if (piece.isNormalObj() && !piece.isSpecial() && !piece.getIsRemoveing()) choices.push_back(&piece);
+    for (qova_GameObj& piece : board.objMatrix) {
+        const OBJ& kind = piece.GetOBJ();
+        if (!board.subjoinMatrix[piece.place()] && kind.normal && !piece.isSpecial() &&
+            !piece.getisSelected() && kind.hitByLightning)
+            choices.push_back(&piece);
+    }
     if (choices.empty()) return nullptr;
     return choices[generator().below(static_cast<int>(choices.size()))];
 }

@@ -117,6 +117,13 @@ TEST_F(PetSkills, TheHorseStrikesTwoObstaclesThenTargetsThenAnyPlainPiece) {
     }
 }
 
+TEST_F(PetSkills, TheHorseStopsWhenNoPlainPieceIsLeftForItsFillIns) {
+    Play play(*this, {.board = {"G H H", "H H H"}});
+    tick();
+    play.rules().UsePetProp(kHorse);
+    EXPECT_EQ(struck(play), (std::vector<Struck>{{{0, 0}, 10, true}}));
+}
+
 TEST_F(PetSkills, TheHorseTakesTheCellsOfACellTargetAndFillsTheRestAtRandom) {
     Play play(*this, withMove({.board = {"B C D", "D E C"},
                                .cells = {"M . .", ". . ."},
