@@ -129,6 +129,9 @@ void qova_GameLayer::onEnter() {
     observe(note::kProp3Step3, &qova_GameLayer::useGameProp3Step3);
     observe(note::kProp3Step2, &qova_GameLayer::useGameProp3Step2);
     observe(note::kPurchaseProp, &qova_GameLayer::purchaseProp);
+    observe(note::kPetBirdStep1, &qova_GameLayer::PetBirdStep1);
+    observe(note::kPetBirdStep2, &qova_GameLayer::PetBirdStep2);
+    observe(note::kPetBirdUsed, &qova_GameLayer::birdSkillUsed);
 }
 
 void qova_GameLayer::gameStart() {
@@ -139,8 +142,15 @@ void qova_GameLayer::update(float) {
     recoverToNormal();
 }
 
+// The pet gains a unit of energy for a move's first match, and for each further match of its cascade; once
+// the level is complete it charges silently.
+void qova_GameLayer::moveComb() {
+    if (petProp) petProp->UpProgress(isCompleted);
+}
+
 // During a cascade the count only rises. The cheer comes with the last report, when the board is at rest.
 void qova_GameLayer::comb(int count) {
+    if (petProp && !mapLayer->removeLogic->isComboStart) petProp->UpProgress(isCompleted);
     if (count <= 1 || !mapLayer->removeLogic->isComboStart) return;
     const combo& cheer = qova_ComboData::sharedComboData()->getComboData(count - 1);
     if (cheer.movement.empty()) return;

@@ -45,6 +45,7 @@ public:
     void RemoveGrid(const qova_GameGrid& cell);
     void addTime();
     void addTimeAnim(engine::Vec2 start);
+    void moveComb();
     void comb(int count);
 
     void CheckGameState();
@@ -89,6 +90,15 @@ public:
     qova_GamePropObj* getDragItem() const { return dragItem.get(); }
     qova_GamePropObj* getPetProp() const { return petProp; }
     int selectedPropId = 0;
+
+    // Pets: the picked pet's look in its slot, and the bird's three steps.
+    void showPetAnimation();
+    void PetBirdStep1();
+    void PetBirdStep2();
+    void PetBirdStep3();
+    // Nonzero when the birds have swapped their pieces; zero when the skill was called off.
+    void birdSkillUsed(int used);
+    void cancelBirdSkill();
 
     LevelObjective levelType;
     int level = 0;

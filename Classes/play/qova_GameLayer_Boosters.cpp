@@ -258,6 +258,7 @@ void qova_GameLayer::updatePropShowStatus(Vec2 point, bool isPet) {
     propPanel->addChild(light, kPetLightTag, kPetLightTag);
     light->play("add");
     light->setSpeed(1.5f);
+    light->setMovementHandler({this, [this](auto&&...) { showPetAnimation(); }});
 }
 
 bool qova_GameLayer::aimBooster(const qova_GamePropObj& item, Place at, bool onRelease) {

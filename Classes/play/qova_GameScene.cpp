@@ -243,7 +243,9 @@ void qova_GameScene::addTimeAnim(Vec2 start) {
     gameLayer->addTimeAnim(start);
 }
 
-void qova_GameScene::moveComb(int) {}
+void qova_GameScene::moveComb(int) {
+    gameLayer->moveComb();
+}
 
 void qova_GameScene::comb(int count) {
     gameLayer->comb(count);

@@ -6,6 +6,7 @@
 #include "Classes/rules/qova_RemoveLogic.h"
 
 class qova_GameBoss;
+class qova_GameGrid;
 
 class qova_MoveMode : public qova_RemoveLogic {
 public:
@@ -53,6 +54,13 @@ public:
     void UseBossSkill() override;
     // A plain piece that no attack has taken yet, at random; null when there is none.
     qova_GameObj* RandomObj() const;
+    // Pet skills: each marks what it strikes, and the still board takes it from there.
+    void UsePetProp(int pet) override;
+    // Pieces, then cells, of the level's targets, at most `count`, in board order.
+    std::vector<qova_GameObj*> getTargetObjRandom(int count) const;
+    std::vector<qova_GameGrid*> getTargetGridRandom(int count) const;
+    void PetBirdStep1();
+    void birdSkillUsed(bool used);
 
 private:
     // Boosters.
@@ -159,4 +167,12 @@ private:
     float flyOffY = 0;
     float flyRight = 0;
     float flyLeft = 0;
+
+    // Pet skills.
+    void UsePetPropA();
+    void UsePetPropB();
+    void UsePetPropC();
+    void UsePetPropD();
+    void applyPetProp(int pet);
+    void strikeForPet(qova_GameObj& piece, int removeIndex, bool highlighted);
 };

@@ -51,6 +51,13 @@ Outcome play(Game& game, int level, std::uint32_t seed, const std::filesystem::p
             engine::misses().count())};
 }
 
+// Unlocked, and picked to assist, as on the pet screen.
+void choosePet(int pet) {
+    if (user().getPetLevel(pet) == 0) user().setPetLevel(pet, 1);
+    user().setLastSelectedPetIndex(pet);
+    user().setSelectPetIndex(pet);
+}
+
 }  // namespace
 
 bool playLevels(Setup setup, const LevelRuns& plan) {
@@ -63,11 +70,7 @@ bool playLevels(Setup setup, const LevelRuns& plan) {
         setup.seed = firstSeed + task % plan.runs;
         Game game(setup);
         user().SetUnlockLevel(level);
-        if (plan.pet != 0) {
-            user().setPetLevel(plan.pet, std::max(user().getPetLevel(plan.pet), 1));
-            user().setSelectPetIndex(plan.pet);
-            user().setLastSelectedPetIndex(plan.pet);
-        }
+        if (plan.pet) choosePet(plan.pet);
         const Outcome outcome = play(game, level, setup.seed, plan.shots);
         return Report{outcome.line, game.isSound() && outcome.result != Result::Stuck};
     });

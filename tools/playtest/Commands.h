@@ -11,7 +11,7 @@ struct LevelRuns {
     int last = 1;
     int runs = 1;
     int jobs = 1;
-    // Owned and picked before each run; none for 0.
+    // The pet that assists, as the pet screen would choose it; 0 for none.
     int pet = 0;
     // For pictures of each run's first board and its result; none when it is empty.
     std::filesystem::path shots;

@@ -207,14 +207,45 @@ bool Player::makeMove() {
         for (std::string& fault : brokenOn(board)) broken_.insert(std::move(fault));
 
         // With the target met there is nothing left to do but to wait for the game to see it.
+        if (level.isTargetMet()) continue;
+        if (usePet(scene)) continue;
         const std::vector<Swap> swaps = legalSwaps(board);
-        if (swaps.empty() || level.isTargetMet()) continue;
+        if (swaps.empty()) continue;
         makeSwap(hand_, board, bot_.choose(swaps, board, level));
         if (!board.removeLogic->isMoveUnfinished()) continue;
         ++moves_;
         return true;
     }
     return false;
+}
+
+bool Player::usePet(qova_GameScene& scene) {
+    qova_GameLayer& level = *scene.getGameLayer();
+    qova_MapLayer& board = *scene.getMapLayer();
+    qova_GamePropObj* pet = level.getPetProp();
+    if (!pet || !pet->isPetPropAble()) return false;
+    const std::string& skill = pet->pet().skillType;
+    // The pieces that the skill may take, nearest the middle of the board first. The bird takes no special.
+    std::vector<Place> aims;
+    for (const Place at : board.places())
+        if (board.acceptsPetSkill(skill, at) && (skill != "D" || !board.objMatrix[at]->isSpecial()))
+            aims.push_back(at);
+    const Vec2 middle{(board.rows - 1) / 2.0f, (board.cols - 1) / 2.0f};
+    std::ranges::stable_sort(aims, {}, [&](Place at) { return glm::distance(Vec2(at.row, at.col), middle); });
+    if (aims.size() < (skill == "D" ? 2u : 1u)) return false;
+    const auto cell = [&](Place at) { return board.toWorld(board.positionOfItem(at)); };
+
+    hand_.tap(pet->armature()->worldBounds().centre());
+    if (skill == "D") {
+        hand_.wait(kThinkingTime);
+        hand_.tap(cell(aims[0]));
+        hand_.tap(cell(aims.back()));
+        hand_.waitUntil([] { return !UserData::sharedUserData()->getpropBirdSelected(); }, kPatience);
+    } else {
+        hand_.tap(cell(skill == "A" ? aims[0] : Place{board.rows / 2, board.cols / 2}));
+        hand_.waitUntil([] { return !UserData::sharedUserData()->getIsPropUsed(); }, kPatience);
+    }
+    return true;
 }
 
 Result Player::playOut() {

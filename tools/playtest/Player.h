@@ -50,6 +50,8 @@ public:
     const std::set<std::string>& broken() const { return broken_; }
 
 private:
+    // Lets a full pet loose on the board, as a player would; false when there is none to use.
+    bool usePet(qova_GameScene& scene);
     bool leaveResult(int nextLevel);
     void waitForLives();
     void checkPlayerState();

@@ -4,6 +4,7 @@
 #include "Classes/data/UserData.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Misses.h"
 #include "engine/ui/Button.h"
@@ -26,7 +27,7 @@ public:
     bool walk() {
         grantProgress();
         return visitMenus() && visitLevel() && visitLoss() && visitWin() && visitBoss() && visitHero() &&
-               game_.isSound();
+               visitPets() && game_.isSound();
     }
 
 private:
@@ -151,6 +152,44 @@ private:
         hero->playAnim(hero->GetHero().winMovement);
         shoot("hero_cheer", 0.4f);
         hero->removeFromParent();
+        return true;
+    }
+
+    // Each pet in its slot: charged, picked and let loose on the board. The bird waits for its two pieces and
+    // is called off. No screen chooses a pet yet, so the tour chooses as the pet screen would.
+    bool visitPets() {
+        UserData& user = *UserData::sharedUserData();
+        Player& player = game_.player;
+        for (const auto& [pet, name] :
+             {std::pair{1001, "squirrel"}, {1002, "rabbit"}, {1003, "horse"}, {1004, "bird"}}) {
+            user.setPetLevel(pet, std::max(1, user.getPetLevel(pet)));
+            user.setLastSelectedPetIndex(pet);
+            user.setSelectPetIndex(pet);
+            if (player.enter(kLevel)) return false;
+            qova_GameLayer& level = *playScene()->getGameLayer();
+            qova_GamePropObj& slot = *level.getPetProp();
+            while (!slot.isPetPropAble()) slot.UpProgress(false);
+            shoot(fmt::format("pet_{}_full", name), 0.6f);
+            game_.hand.wait(1.5f);
+            game_.hand.tap(slot.armature()->worldBounds().centre());
+            shoot(fmt::format("pet_{}_picked", name), 0.6f);
+            if (pet == 1004) {
+                shoot("pet_bird_choose", 1.2f);
+                const Node* close = director().runningScene()->findNode("bird_close");
+                if (!close) return false;
+                game_.hand.tap(*close);
+            } else {
+                qova_MapLayer& board = *playScene()->getMapLayer();
+                game_.hand.tap(board.toWorld(board.positionOfItem(board.rows / 2, board.cols / 2)));
+                shoot(fmt::format("pet_{}_skill", name), 0.4f);
+            }
+            game_.hand.wait(3);
+            level.movesLeft = 1;
+            if (!player.makeMove() || !player.waitFor(Screen::Offer) || !player.tapButton("btn_end") ||
+                !player.waitFor(Screen::Lost))
+                return false;
+        }
+        user.setSelectPetIndex(0);
         return true;
     }
 

@@ -44,7 +44,7 @@ int run(int argc, char** argv) {
         ->required();
     level->add_option("--runs", plan.runs, "Plays of each level, with rising seeds")
         ->check(CLI::Range(1, 100000));
-    level->add_option("--pet", plan.pet, "Take this pet along, 1001 to 1004")->check(CLI::Range(1001, 1004));
+    level->add_option("--pet", plan.pet, "The pet that assists, 1001 to 1004")->check(CLI::Range(1001, 1004));
     level->add_option("--shots", plan.shots, "Save pictures of each run's start and end here");
 
     CLI::App* campaign =
