@@ -82,6 +82,8 @@ void qova_GameLayer::InitBottom() {
     }
     updatePropStatus();
     user().setpropBirdSelected(false);
+    // A level left while a booster was at work must not hold the next one's touches back.
+    user().setIsPropUsed(false);
 
     if (const int pet = user().getSelectPetIndex()) {
         const PetSkillData record = qova_PetData::SharedPetData()->getPetSkillDataByIndex(pet);

@@ -72,8 +72,10 @@ void openOverScene(LevelDialog* dialog, qova_GameScene* scene, int z, int tag) {
 
 }  // namespace
 
+// A booster or a pet at work is part of the move: the bottle may still hold the pieces, or a blow is yet to
+// land. The level ends after it.
 bool qova_GameLayer::isMove() const {
-    return busy::forLevelEnd(*mapLayer);
+    return busy::forLevelEnd(*mapLayer) || user().getIsPropUsed();
 }
 
 void qova_GameLayer::watchForEnd() {
@@ -140,6 +142,9 @@ void qova_GameLayer::GameLose() {
     setCounterLabel(allowanceLeft());
     if (isTargetMet()) return Completed();
 
+    // A pick that is still open is put back: nothing was paid for it, and the offer or the loss covers the
+    // bar.
+    clearPropMask();
     isOfferOpen_ = true;
     unschedule(&qova_GameLayer::CheckGameState);
     gameScene->halt();
