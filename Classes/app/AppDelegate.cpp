@@ -15,6 +15,7 @@
 #include "Classes/data/qova_GridData.h"
 #include "Classes/data/qova_LevelData.h"
 #include "Classes/menus/qova_MainScene.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
 #include "engine/io/Store.h"
@@ -54,6 +55,7 @@ AppDelegate::~AppDelegate() {
     Shared<qova_GameSubjoinData>::destroy();
     Shared<UINameUtil>::destroy();
     Shared<qova_SoundController>::destroy();
+    qova_TutorialManager::destroyInstance();
     Shared<StringUtil>::destroy();
 }
 

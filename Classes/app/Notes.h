@@ -32,6 +32,11 @@ inline constexpr const char* kPetOpened = "notify_pet_opened";
 inline constexpr const char* kPetClosed = "notify_pet_closed";
 inline constexpr const char* kShowSceneDialog = "show_scene_dialog";
 inline constexpr const char* kEndSceneDialog = "end_scene_dialog";
+inline constexpr const char* kShowPetSceneDialog = "show_pet_scene_dialog";
+inline constexpr const char* kEndPetSceneDialog = "end_pet_scene_dialog";
+// The pet screen's tutorial is over, or the pet it points at has been unlocked: its masks go.
+inline constexpr const char* kEndPlayTutorial = "end_play_tutorial";
+inline constexpr const char* kEndUnlockTutorial = "end_unlock_tutorial";
 
 // Between the map and its level buttons. The first two carry a level.
 inline constexpr const char* kPlay = "notify_play";

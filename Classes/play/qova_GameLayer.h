@@ -113,6 +113,11 @@ public:
     qova_GameBoss* boss = nullptr;
     bool isBossDead = false;
 
+    // Where the counters and slots are, for the tutorials that point at them.
+    void setTutorialRects();
+    // A level that ends mid-tutorial leaves no step on the screen.
+    void endTutorial();
+
 private:
     template <class T = engine::Node>
     T& find(std::string_view name) const {

@@ -26,6 +26,7 @@ constexpr int kBonusActionTag = 100;
 
 void qova_GameLayer::Completed() {
     isCompleted = true;
+    endTutorial();
     // The bar takes no touch from here on, so a pick still open could never be put back by the player.
     clearPropMask();
     // The very move that met the target may have halted the level too.

@@ -4,6 +4,7 @@
 #include "Classes/app/Sound.h"
 #include "Classes/play/qova_GameScene.h"
 #include "Classes/rules/qova_RemoveLogic.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Particles.h"
 
@@ -109,6 +110,8 @@ void qova_GameLayer::GameMove() {
     }
     hasMoved = true;
     if (getTargetType() == TargetType::Boss && boss && boss->upSkill()) mapLayer->removeLogic->UseBossSkill();
+    qova_TutorialManager& tutorial = *qova_TutorialManager::getInstance();
+    if (!tutorial.getIsContinueTutorial()) tutorial.setIsContinueTutorial(true);
 }
 
 void qova_GameLayer::reachLimit() {

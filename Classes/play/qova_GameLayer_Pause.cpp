@@ -4,6 +4,7 @@
 #include "Classes/app/qova_ADMgr.h"
 #include "Classes/play/qova_GameScene.h"
 #include "Classes/tutorial/qova_PauseLayer.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 #include "Classes/tutorial/qova_exitLayer.h"
 #include "engine/action/Actions.h"
 
@@ -50,7 +51,9 @@ void qova_GameLayer::doResume() {
 void qova_GameLayer::switchPause(bool paused) {
     Node& dim = *blackLayer->findChild(kDimTag);
     CheckBox& box = find<CheckBox>("pause");
-    if (dim.hasAction(kFadeTag) || !gameScene->isTouchEnabled()) return box.setSelected(!paused);
+    const bool isAllowed =
+        gameScene->isTouchEnabled() && qova_TutorialManager::getInstance()->isTutorialEnd();
+    if (dim.hasAction(kFadeTag) || !isAllowed) return box.setSelected(!paused);
     if (findChild(kAimingDimTag)) return;
 
     playSound("btnClick");

@@ -145,6 +145,7 @@ void qova_GameLayer::GameLose() {
     // A pick that is still open is put back: nothing was paid for it, and the offer or the loss covers the
     // bar.
     clearPropMask();
+    endTutorial();
     isOfferOpen_ = true;
     unschedule(&qova_GameLayer::CheckGameState);
     gameScene->halt();

@@ -8,6 +8,7 @@
 #include "Classes/menus/qova_LevelScene.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/rules/qova_RemoveLogic.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/io/Store.h"
@@ -113,9 +114,17 @@ void qova_GameScene::gameStart() {
     setTouchEnabled(true);
     enableLayers(true);
     scheduleUpdate();
+    gameLayer->setTutorialRects();
+    qova_TutorialManager& tutorial = *qova_TutorialManager::getInstance();
+    tutorial.InitTutorialData(user().GetSelectLevel(), qova_TutorialManager::kPlayHost);
+    tutorial.setgameScene(this);
+    tutorial.startTutorial();
 }
 
 void qova_GameScene::onExit() {
+    // A tutorial that was under way here, or on the bird's demonstration over it, goes with the level.
+    qova_TutorialManager& tutorial = *qova_TutorialManager::getInstance();
+    if (tutorial.getgameScene() == this) tutorial.abandonTutorial();
     Layer::onExit();
     for (const char* file : kOwnAnimations) armatures().forget(file);
     armatures().forget(kIntroAnimation);
@@ -143,6 +152,9 @@ bool qova_GameScene::onTouchBegan(const Touch& touch) {
     if (!takesMoves() || director().visibleSize().height - touch.location.y < user().gettopHeight())
         return false;
     if (touch.location.y < user().getbottomHeight() && gameLayer->isTouchEnabled()) {
+        // A tutorial's own steps say when the bar may be used.
+        if (!qova_TutorialManager::getInstance()->isTutorialEnd() && !user().getIgnoreTutorial())
+            return false;
         isBarTouch_ = gameLayer->onTouchBegan(touch);
         return isBarTouch_;
     }
@@ -205,6 +217,7 @@ void qova_GameScene::endGame() {
 }
 
 void qova_GameScene::onPause() {
+    if (!qova_TutorialManager::getInstance()->isTutorialEnd()) return;
     qova_SoundController::shareSoundController()->setBackgroundSound(false);
     pause();
     enableLayers(false);

@@ -6,8 +6,11 @@
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_ConfigData.h"
+#include "Classes/play/qova_GameLayer.h"
+#include "Classes/play/qova_GameScene.h"
 #include "Classes/rules/Busy.h"
 #include "Classes/rules/Moves.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 
@@ -49,17 +52,37 @@ void qova_MoveMode::update(float) {
     } else if (!mapLayer->isFreeSwap && !busy::settling(*mapLayer)) {
         takeWaitingRequests();
         takeStillTurn();
+        takeTutorialTurn();
     }
     removeObj();
 }
 
 void qova_MoveMode::takeStillTurn() {
+    qova_TutorialManager::getInstance()->setIsTimeToTutorial(isInputAllowed);
     CheckAndRemoveChain();
     if (std::exchange(isMoveEndPending, false)) GameMove();
     checkMujuRemove();
     checkSubjoin();
     CheckStalemate();
     if (!busy::withMoves(*mapLayer)) noteRest();
+}
+
+// A lock-out step goes on once the move it asked for has been made and all that it set going has settled;
+// until then its darkness and finger are out of the way.
+void qova_MoveMode::takeTutorialTurn() {
+    qova_TutorialManager& tutorial = *qova_TutorialManager::getInstance();
+    if (tutorial.isTutorialEnd() || !tutorial.getIsContinueTutorial() ||
+        tutorial.getqova_MapLayer() != mapLayer)
+        return;
+    const bool isSettled = !busy::settling(*mapLayer) && !busy::withMoves(*mapLayer);
+    const bool hasFlyingTarget = mapLayer->gameScene && mapLayer->gameScene->getGameLayer() &&
+                                 mapLayer->gameScene->getGameLayer()->findChild("flyTarget");
+    if (tutorial.getIsTimeToTutorial() && isSettled && !hasFlyingTarget) {
+        tutorial.setIsContinueTutorial(false);
+        tutorial.doTutorial();
+    } else {
+        tutorial.resetGridsZOrder();
+    }
 }
 
 void qova_MoveMode::noteRest() {

@@ -98,6 +98,7 @@ private:
     void Skill3Callback(engine::Node& projectile, const engine::WeakPtr<qova_GameObj>& target);
 
     void takeStillTurn();
+    void takeTutorialTurn();
     void noteRest();
     void chooseForBird(qova_GameObj& piece);
     void PetBirdStep2();

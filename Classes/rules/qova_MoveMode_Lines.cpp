@@ -2,6 +2,7 @@
 
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/rules/Busy.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ bool qova_MoveMode::takeLineThrough(qova_GameObj& piece) {
     if (!line.isLine()) return true;
 
     ObjCombo();
+    qova_TutorialManager::getInstance()->setIsTimeToTutorial(false);
     const OBJ& kind = piece.GetOBJ();
     if (kind.canBeSpecial) CreateSkill(line);
     const Chain group = groupOf(line);

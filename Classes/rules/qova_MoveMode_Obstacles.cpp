@@ -6,6 +6,7 @@
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/rules/Busy.h"
 #include "Classes/rules/qova_MoveLogic.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Generator.h"
@@ -53,6 +54,8 @@ bool collects(const Subjoin& attachment, const OBJ& piece) {
 }  // namespace
 
 void qova_MoveMode::GameMove() {
+    qova_TutorialManager& tutorial = *qova_TutorialManager::getInstance();
+    if (!tutorial.isTutorialEnd() && tutorial.getIsContinueTutorial()) tutorial.resetGridsZOrder();
     if (busy::withPieces(*mapLayer)) return retryGameMove();
     if (isReshuffling || mapLayer->isLevelCompleted()) return;
     const bool hasRunOut = !upDeathclockNum();

@@ -2,12 +2,12 @@
 #include "Classes/rules/qova_MoveMode.h"
 
 #include "Classes/app/Sound.h"
-#include "Classes/app/Tags.h"
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_ConfigData.h"
 #include "Classes/rules/Busy.h"
 #include "Classes/rules/Moves.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Generator.h"
@@ -133,7 +133,7 @@ void qova_MoveMode::tipsTimer() {
     const UserData& user = *UserData::sharedUserData();
     if (!user.getIsTips() || !isInputAllowed) return;
     // A tutorial shows the player its own move.
-    if (director().runningScene()->findChild(dialogTag::kTutorial) || user.getisGameFinished()) return;
+    if (!qova_TutorialManager::getInstance()->isTutorialEnd() || user.getisGameFinished()) return;
     autoTips();
 }
 

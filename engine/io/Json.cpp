@@ -120,6 +120,10 @@ bool Json::isList() const {
     return exists() && valueAt(value_).IsArray();
 }
 
+bool Json::isFlag() const {
+    return exists() && valueAt(value_).IsBool();
+}
+
 bool Json::isText() const {
     return exists() && valueAt(value_).IsString();
 }

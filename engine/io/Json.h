@@ -27,6 +27,7 @@ public:
     bool exists() const { return value_ != nullptr; }
     bool isObject() const;
     bool isList() const;
+    bool isFlag() const;
     bool isText() const;
     bool isNumber() const;
     bool isInteger() const;

@@ -2,7 +2,7 @@
 // obstacle refuses.
 #include "Classes/rules/Moves.h"
 
-#include "Classes/app/Tags.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 #include "tests/Classes/support/GameStage.h"
 #include "tests/Classes/support/Play.h"
 
@@ -204,8 +204,7 @@ TEST_F(Moves, NoHintWhenTheyAreOffDuringATutorialOrOnceTheLevelIsOver) {
     };
     const Case cases[] = {
         {"hints switched off", [](Moves&) { user().setIsTips(false); }},
-        {"a tutorial's overlay",
-         [](Moves& stage) { stage.scene().addChild(engine::make<engine::Node>(), 0, dialogTag::kTutorial); }},
+        {"a tutorial under way", [](Moves&) { qova_TutorialManager::getInstance()->setIsTutorial(true); }},
         {"the level over", [](Moves&) { user().setisGameFinished(true); }},
     };
     for (const Case& row : cases) {
@@ -215,6 +214,7 @@ TEST_F(Moves, NoHintWhenTheyAreOffDuringATutorialOrOnceTheLevelIsOver) {
         EXPECT_THAT(hinted(play, 2 * kHintPatience), ::testing::IsEmpty());
         user().setIsTips(true);
         user().setisGameFinished(false);
+        qova_TutorialManager::getInstance()->setIsTutorial(false);
     }
 }
 
