@@ -4,6 +4,7 @@
 #include "Classes/tutorial/qova_TutorialManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "Classes/app/Sound.h"
@@ -12,6 +13,7 @@
 #include "Classes/board/qova_GameObj.h"
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/data/UserData.h"
+#include "Classes/rules/Moves.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -81,6 +83,7 @@ bool qova_TutorialManager::buildLockOut(Json step) {
 
     Node* stencil = Node::create();
     std::vector<Vec2> fingerPoints;
+    std::vector<Place> open;
     const std::vector<Json> rows = step["disabledGemsArray"].itemsIfAny();
     for (int row = 0; row < std::min(board->rows, static_cast<int>(rows.size())); ++row) {
         const std::string marks = rows[row].isText() ? rows[row].text() : "";
@@ -93,7 +96,10 @@ bool qova_TutorialManager::buildLockOut(Json step) {
             }
             if (mark != '0' && mark != '1') continue;
             if (piece) piece->setEnabled(mark == '1');
-            if (mark == '1') fingerPoints.push_back(onLayer(board->positionOfItem(row, col)));
+            if (mark == '1') {
+                fingerPoints.push_back(onLayer(board->positionOfItem(row, col)));
+                open.push_back({row, col});
+            }
             qova_GameGrid* cell = board->gridMatrix[{row, col}];
             Sprite* hole = nullptr;
             if (piece) {
@@ -118,6 +124,14 @@ bool qova_TutorialManager::buildLockOut(Json step) {
     if (fingerPoints.size() < 2) {
         // Nothing the player could swap: the step would only lock the board.
         reportBrokenStep("a lock-out must leave two cells to swap");
+        resetTutorialSetting();
+        return false;
+    }
+    // A step that comes after a move finds the board as the player's move has left it. When the swap that
+    // it shows is not there to make, it is passed over.
+    const bool areNeighbours = std::abs(open[0].row - open[1].row) + std::abs(open[0].col - open[1].col) == 1;
+    if (!areNeighbours || !mayTrade(board->objMatrix[open[0]], board->objMatrix[open[1]])) {
+        logInfo("a tutorial's swap is not on the board; its step is passed over");
         resetTutorialSetting();
         return false;
     }

@@ -11,8 +11,10 @@
 #include "Classes/rules/qova_RemoveLogic.h"
 #include "Classes/tutorial/qova_ContinueLayer.h"
 #include "Classes/tutorial/qova_LoseLayer.h"
+#include "Classes/tutorial/qova_OverlayLayer.h"
 #include "Classes/tutorial/qova_PauseLayer.h"
 #include "Classes/tutorial/qova_PlayLayer.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 #include "Classes/tutorial/qova_WinLayer.h"
 #include "tools/playtest/Invariants.h"
 
@@ -28,6 +30,9 @@ constexpr float kThinkingTime = 1.5f;
 constexpr float kStartTime = 5;
 // A win with many moves left fires a special for each.
 constexpr float kLongestBonus = 300;
+// Long enough to read a tutorial's panel.
+constexpr float kReadingTime = 0.8f;
+constexpr int kLockOutTag = 99999;
 
 struct Sighting {
     Screen screen = Screen::None;
@@ -73,6 +78,16 @@ qova_LevelSprite* buttonOf(int level, const Node& under) {
         if (button && button->level() == level) return button;
     }
     return nullptr;
+}
+
+// A tutorial's lock-out lights a few pieces and lets only those move.
+std::vector<Swap> openSwaps(const qova_GameScene& scene, std::vector<Swap> swaps) {
+    const qova_MapLayer& board = *scene.getMapLayer();
+    if (!scene.getGameLayer()->findChild(kLockOutTag)) return swaps;
+    std::erase_if(swaps, [&](const Swap& swap) {
+        return !board.objMatrix[swap.from]->getIsEnabeled() || !board.objMatrix[swap.to]->getIsEnabeled();
+    });
+    return swaps;
 }
 
 bool isOver(const qova_GameScene& scene) {
@@ -208,15 +223,34 @@ bool Player::makeMove() {
 
         // With the target met there is nothing left to do but to wait for the game to see it.
         if (level.isTargetMet()) continue;
-        if (usePet(scene)) continue;
-        const std::vector<Swap> swaps = legalSwaps(board);
-        if (swaps.empty()) continue;
+        if (followTutorial(scene) || usePet(scene)) continue;
+        const std::vector<Swap> swaps = openSwaps(scene, legalSwaps(board));
+        if (swaps.empty()) {
+            // A lock-out that leaves no swap open can only be skipped.
+            if (Node* lockOut = level.findChild(kLockOutTag)) hand_.tap(*lockOut->findNode("tutorial_skip"));
+            continue;
+        }
         makeSwap(hand_, board, bot_.choose(swaps, board, level));
         if (!board.removeLogic->isMoveUnfinished()) continue;
         ++moves_;
         return true;
     }
     return false;
+}
+
+bool Player::followTutorial(qova_GameScene&) {
+    // A panel that waits for taps, on a booster slot if it lights one.
+    auto* panel =
+        dynamic_cast<qova_OverlayLayer*>(director().runningScene()->findChild(dialogTag::kTutorial));
+    if (!panel || panel->type() != qova_OverlayLayer::kTapStep) return false;
+    hand_.wait(kReadingTime);
+    const std::vector<Rect> slots = qova_TutorialManager::getInstance()->getPropsRect();
+    const int slot = panel->boosterSlot();
+    const Size screen = director().visibleSize();
+    hand_.tap(slot > 0 && slot <= static_cast<int>(slots.size())
+                  ? slots[slot - 1].centre()
+                  : Vec2(screen.width * 0.75f, screen.height / 2));
+    return true;
 }
 
 bool Player::usePet(qova_GameScene& scene) {

@@ -52,6 +52,8 @@ public:
 private:
     // Lets a full pet loose on the board, as a player would; false when there is none to use.
     bool usePet(qova_GameScene& scene);
+    // Does what a tutorial's step on the screen asks, other than a swap; false when none asks.
+    bool followTutorial(qova_GameScene& scene);
     bool leaveResult(int nextLevel);
     void waitForLives();
     void checkPlayerState();
