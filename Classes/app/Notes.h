@@ -21,6 +21,8 @@ inline constexpr const char* kSalesPromotionSucc = "sales_promotion_suc";
 inline constexpr const char* kRemoveFinger = "remove_finger_if_exists";
 // A piece has been chosen for the bird.
 inline constexpr const char* kPetBirdStep2 = "pet_bird_step2";
+// Opens the bird's demonstration while the bird waits for its pieces.
+inline constexpr const char* kPetBirdGuide = "pet_bird_guide";
 
 inline constexpr const char* kOpenLifeLayout = "notify_open_life_layout";
 inline constexpr const char* kLifeLayoutOpened = "notify_life_layout_opened";

@@ -102,6 +102,10 @@ public:
     const std::vector<ColorObj>& GetColorObj() const { return level_.ranges; }
     const std::vector<ActionProb>& GetActionProb() const { return level_.actionWeights; }
 
+    // For a screen that reads another level for a while and then puts this one back.
+    const LevelContent& content() const { return level_; }
+    void restore(LevelContent level) { level_ = std::move(level); }
+
 private:
     LevelContent level_;
 };

@@ -132,6 +132,7 @@ void qova_GameLayer::onEnter() {
     observe(note::kPetBirdStep1, &qova_GameLayer::PetBirdStep1);
     observe(note::kPetBirdStep2, &qova_GameLayer::PetBirdStep2);
     observe(note::kPetBirdUsed, &qova_GameLayer::birdSkillUsed);
+    observe(note::kPetBirdGuide, &qova_GameLayer::petBirdGuide);
 }
 
 void qova_GameLayer::gameStart() {

@@ -99,6 +99,9 @@ public:
     // Nonzero when the birds have swapped their pieces; zero when the skill was called off.
     void birdSkillUsed(int used);
     void cancelBirdSkill();
+    // The bird's demonstration, from the help button beside the bird's close button.
+    void helpBirdSkill();
+    void petBirdGuide();
 
     LevelObjective levelType;
     int level = 0;

@@ -10,6 +10,7 @@
 #include "Classes/data/UserData.h"
 #include "Classes/economy/qova_PetData.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/tutorial/qova_GuideScene.h"
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"
 #include "engine/core/Director.h"
@@ -42,7 +43,7 @@ constexpr int kFirstBirdTag = 100001;
 constexpr int kBirdZ = 600;
 constexpr int kBirdFlightTag = 123;
 constexpr float kBirdScale = 0.6f;
-constexpr int kBirdDemoTag = 100101;
+constexpr int kBirdDemoTag = qova_GuideScene::kTag;
 constexpr int kBoosterHintTag = 9999;
 constexpr float kBirdSpeed = 400;
 constexpr Vec2 kBirdPerch{30, -10};
@@ -92,8 +93,15 @@ void qova_GameLayer::PetBirdStep1() {
         MenuItem::create(Sprite::create("UI/Common/close.png"), Sprite::create("UI/Common/close_pressed.png"),
                          {this, [this](MenuItem&) { cancelBirdSkill(); }});
     close->setName("bird_close");
-    close->setPosition({screen.width / 2, user().getbottomHeight() - 30});
-    Menu* buttons = Menu::create({close});
+    MenuItem* help = MenuItem::create(Sprite::create("UI/GameUI/btn_help.png"),
+                                      Sprite::create("UI/GameUI/btn_help_pressed.png"),
+                                      {this, [this](MenuItem&) { helpBirdSkill(); }});
+    help->setName("bird_help");
+    // Side by side in the middle, above the bar.
+    const float buttonsY = user().getbottomHeight() - 30;
+    close->setPosition({(screen.width + close->size().width) / 2, buttonsY});
+    help->setPosition({(screen.width - help->size().width) / 2, buttonsY});
+    Menu* buttons = Menu::create({close, help});
     buttons->setPosition({0, 0});
     shade->addChild(buttons);
 
@@ -216,4 +224,23 @@ void qova_GameLayer::cancelBirdSkill() {
     if (user().getBirdStep3()) return;
     removeChild(kBirdDimTag);
     birdSkillUsed(0);
+}
+
+void qova_GameLayer::helpBirdSkill() {
+    if (!user().getBirdStep3()) petBirdGuide();
+}
+
+void qova_GameLayer::petBirdGuide() {
+    if (isDemoOpen(*this) || !gameScene->getMapLayer()) return;
+    user().setBirdHelpGuide(true);
+    // On the screen before it sets up, so that its script finds its board where it will be seen.
+    qova_GuideScene* demo = qova_GuideScene::create();
+    addChild(demo, qova_GuideScene::kZ, qova_GuideScene::kTag);
+    if (!demo->initGuideData(gameScene)) {
+        // Without its level the demo would show this one's board; the bird goes on waiting instead.
+        demo->removeFromParent();
+        return;
+    }
+    gameScene->unscheduleUpdate();
+    user().setHelpGuide(1);
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "Classes/tutorial/qova_GuideScene.h"
 #include "Classes/tutorial/qova_TutorialManager.h"
 
 using namespace engine;
@@ -30,6 +31,7 @@ void qova_GameLayer::setTutorialRects() {
 }
 
 void qova_GameLayer::endTutorial() {
+    if (auto* demo = findChild<qova_GuideScene>(qova_GuideScene::kTag)) demo->closeAtOnce();
     qova_TutorialManager& tutorial = *qova_TutorialManager::getInstance();
     if (tutorial.getgameScene() == gameScene && !tutorial.isTutorialEnd()) tutorial.abandonTutorial();
 }
