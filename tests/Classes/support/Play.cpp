@@ -1,7 +1,14 @@
 #include "tests/Classes/support/Play.h"
 
+#include <fstream>
+#include <regex>
+
+#include <fmt/ranges.h>
+
 #include "Classes/app/Loading.h"
+#include "Classes/app/StringUtil.h"
 #include "Classes/data/UserData.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 #include "tools/playtest/Invariants.h"
 
 namespace test {
@@ -31,6 +38,28 @@ private:
 
 }  // namespace
 
+// A drawn level takes the number of a shipped one. Unless the test has written a tutorial index of its own,
+// the shipped level's script and story are left out of it.
+void keepShippedTutorialsOut(const Rig& rig, int level) {
+    const std::filesystem::path own = rig.resources.path() / "JSON/tutorial.json";
+    if (std::filesystem::exists(own)) return;
+    std::ifstream shipped(bakedResources() / "JSON/tutorial.json");
+    std::string index{std::istreambuf_iterator<char>(shipped), {}};
+    for (const char* list : {"tutorialLevelID", "dialogLevelID"}) {
+        const std::regex members(fmt::format(R"("{}":\[([^\]]*)\])", list));
+        std::smatch found;
+        if (!std::regex_search(index, found, members)) continue;
+        std::vector<std::string> kept;
+        for (const std::string& number : StringUtil::split(found[1].str(), ",")) {
+            if (!number.empty() && std::stoi(number) != level) kept.push_back(number);
+        }
+        index.replace(found.position(0), found.length(0),
+                      fmt::format(R"("{}":[{}])", list, fmt::join(kept, ",")));
+    }
+    rig.resources.write("JSON/tutorial.json", index);
+    qova_TutorialManager::destroyInstance();
+}
+
 void loadGame() {
     if (!UserData::sharedUserData()->getIsLoadRes()) return;
     for (const LoadingSlice& slice : loadingSlices()) slice.load();
@@ -51,6 +80,7 @@ Play::Play(Rig& rig, const Drawing& drawing, Host host) : rig_(rig) {
         rig.add(make<BareHost>(board_));
         return;
     }
+    keepShippedTutorialsOut(rig, level);
     director().replaceScene(qova_GameScene::scene());
     const auto hasStarted = [] { return playtest::playScene() && playtest::playScene()->takesMoves(); };
     if (!rig.waitUntil(hasStarted, 10)) throw std::runtime_error("the level does not start");

@@ -14,6 +14,9 @@ namespace test {
 
 // The tables, animations and sounds that the title would load.
 void loadGame();
+// A drawn level takes the number of a shipped one. Unless the test has written a tutorial index of its own,
+// the shipped level's script and story are left out of it. The play scene of `Play` does this itself.
+void keepShippedTutorialsOut(const Rig& rig, int level);
 
 class Play {
 public:
