@@ -9,6 +9,7 @@
 #include "Classes/data/qova_LevelMapData.h"
 #include "Classes/menus/qova_MainScene.h"
 #include "Classes/tutorial/qova_PlayLayer.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -102,6 +103,13 @@ void qova_LevelScene::observeNotes() {
 void qova_LevelScene::unlockNewLevelCallback() {
     if (std::exchange(entryChainDone_, true)) return;
     busy_ = false;
+    const int unlocked = user().GetUnlockLevel();
+    const int level = user().GetSelectLevel() != 0 ? user().GetSelectLevel() : unlocked;
+    // The story of a level just reached comes first; the map stays blocked until it has been read.
+    if (level == unlocked && qova_TutorialManager::getInstance()->startLevelDialog(unlocked)) {
+        qova_TutorialManager::getInstance()->setEndTutorialCallBack({this, &qova_LevelScene::openPlayLayout});
+        return;
+    }
     openPlayLayout();
 }
 

@@ -24,6 +24,12 @@ public:
     enum ArrowDirection { kBelow = 0, kAbove = 1, kLeft = 2, kRight = 3 };
     // The name a story overlay goes by on the running scene.
     static constexpr const char* kStoryName = "overLayerName";
+    // The "Tap to continue!" hint.
+    static constexpr int kHintTag = 999;
+    // A story box is still arriving while an action of this tag runs on the overlay.
+    static constexpr int kArrivalTag = 100;
+    // Story box i goes by kBoxTag + i.
+    static constexpr int kBoxTag = 1000;
 
     static qova_OverlayLayer* create(TutorialType type) {
         return engine::makeAndInit<qova_OverlayLayer>(type);
@@ -44,6 +50,11 @@ public:
     void doSceneDialog();
     void toContinue();
 
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void tapToContinueTimer(float elapsed);
+    // The invisible button's, which hears only the taps that the overlay lets through.
+    void removeLayer();
+
     // Touches are handled only while it is set.
     void setFlag(bool on) { touchFlag_ = on; }
     TutorialType type() const { return type_; }
@@ -51,7 +62,33 @@ public:
     int boosterSlot() const { return boosterSlot_; }
 
 private:
+    // The panel, its label and the hero beside it, as a tap step and a story box both have them.
+    struct Speech {
+        engine::NineSlice* panel = nullptr;
+        engine::Label* label = nullptr;
+    };
+
+    // False, having reported it, when the step would point at a booster slot that the bar does not have.
+    bool slotsExist(engine::Json tapLayer) const;
+    void takeTexts(engine::Json keys);
+    Speech addSpeech(engine::Json tapLayer, engine::Node& under, int heroTag);
+    void addPictures(engine::Json pictures);
+    void addPetDemo(int pet);
+    void lightAreas(engine::Json tapLayer);
+    void finishStep();
+    void bob(engine::Node& arrow) const;
+
     TutorialType type_ = kTapStep;
+    std::vector<std::string> texts_;
+    int textCount_ = 0;
+    int textsLeft_ = 0;
+    bool allShown_ = true;
+    float tapTime_ = 2;
+    Speech speech_;
+    int dialogStep_ = 0;
+    engine::JsonDocument dialogScript_ = engine::JsonDocument::parse("{}");
+    std::vector<engine::Json> boxes_;
+    bool raisedHint_ = false;
     bool touchFlag_ = true;
     int boosterSlot_ = 0;
 };

@@ -24,6 +24,9 @@ namespace {
 using namespace engine;
 
 constexpr float kDialogOpeningTime = 0.7f;
+// Longer than a story box takes to arrive, and about as long as a quick reader takes for a line.
+constexpr float kReadingTime = 0.8f;
+constexpr int kLongestStory = 40;
 // For each move against the clock, about as long as someone who knows the game would look.
 constexpr float kThinkingTime = 1.5f;
 // From a press on Play to the level, with time to spare.
@@ -58,6 +61,7 @@ Sighting look() {
         return {};
 
     const Sighting fromTheTop[] = {
+        {Screen::Story, scene->findChild(qova_OverlayLayer::kStoryName)},
         {Screen::Won, childOf<qova_WinLayer>(scene)},
         {Screen::Lost, childOf<qova_LoseLayer>(scene)},
         {Screen::Offer, childOf<qova_ContinueLayer>(scene)},
@@ -128,10 +132,28 @@ void Player::checkPlayerState() {
 }
 
 bool Player::waitFor(Screen screen) {
-    if (!hand_.waitUntil([screen] { return currentScreen() == screen; }, kPatience)) return false;
+    const auto isThereOrInTheWay = [screen] {
+        const Screen now = currentScreen();
+        return now == screen || now == Screen::Story;
+    };
+    for (;;) {
+        if (!hand_.waitUntil(isThereOrInTheWay, kPatience)) return false;
+        if (currentScreen() == screen) break;
+        if (!readStory()) return false;
+    }
     hand_.wait(kDialogOpeningTime);
     checkPlayerState();
     return true;
+}
+
+bool Player::readStory() {
+    const Vec2 middle = Vec2(director().visibleSize().width, director().visibleSize().height) / 2.0f;
+    for (int taps = 0; taps < kLongestStory; ++taps) {
+        if (currentScreen() != Screen::Story) return true;
+        hand_.wait(kReadingTime);
+        hand_.tap(middle);
+    }
+    return currentScreen() != Screen::Story;
 }
 
 bool Player::tapButton(std::string_view name) {
@@ -190,6 +212,7 @@ std::optional<Result> Player::enter(int level) {
         return Result::Stuck;
     }
 
+    if (currentScreen() == Screen::Story && !readStory()) return Result::Stuck;
     if (currentScreen() == Screen::Map) {
         if (!tapLevel(level) || level > UserData::sharedUserData()->GetUnlockLevel()) return Result::Refused;
         if (!waitFor(Screen::PreLevel)) return Result::Stuck;

@@ -12,7 +12,7 @@ class qova_GameScene;
 namespace playtest {
 
 // The one on top. A screen whose transition is still opening, or a title that is loading, is none yet.
-enum class Screen { None, Title, Map, PreLevel, Play, Pause, Offer, Won, Lost };
+enum class Screen { None, Title, Map, Story, PreLevel, Play, Pause, Offer, Won, Lost };
 enum class Result { Won, Lost, Refused, Stuck };
 
 // In game seconds: this long without anything being accepted is being stuck.
@@ -30,8 +30,11 @@ class Player {
 public:
     Player(Hand& hand, std::uint32_t seed) : hand_(hand), bot_(seed) {}
 
-    // Also waits until a dialog has opened fully. Each of these answers false when it is stuck.
+    // Also waits until a dialog has opened fully, and reads a story that comes in the way. Each of these
+    // answers false when it is stuck.
     bool waitFor(Screen screen);
+    // Taps through the story on the screen, page by page.
+    bool readStory();
     // Of the screen on top.
     bool tapButton(std::string_view name);
     // Scrolls the map to it first.

@@ -25,9 +25,8 @@ public:
     Tour(const Setup& setup, std::filesystem::path folder) : game_(setup), folder_(std::move(folder)) {}
 
     bool walk() {
-        grantProgress();
-        return visitMenus() && visitLevel() && visitLoss() && visitWin() && visitBoss() && visitHero() &&
-               visitPets() && game_.isSound();
+        return visitStory() && visitMenus() && visitLevel() && visitLoss() && visitWin() && visitBoss() &&
+               visitHero() && visitPets() && game_.isSound();
     }
 
 private:
@@ -56,9 +55,31 @@ private:
         return true;
     }
 
-    bool visitMenus() {
+    // A new player starts on level 1 at once; the map first opens when that player leaves it, and then tells
+    // the chapter's story. The rest of the tour goes on with progress.
+    bool visitStory() {
         Player& player = game_.player;
         shoot("loading", 0.9f);
+        if (!reach(Screen::Title, "title", 1) || !player.tapButton("btn_play") ||
+            !player.waitFor(Screen::Play) ||
+            !game_.hand.waitUntil([] { return playScene()->takesMoves(); }, kPatience) ||
+            !player.tapButton("PauseBtn") || !player.waitFor(Screen::Pause) ||
+            !player.tapButton("btn_quit") || !reach(Screen::Story, "story", 2.5f))
+            return false;
+        // Through three boxes, so that the fourth arrives and the two before it rise.
+        const Size screen = director().visibleSize();
+        for (int tap = 0; tap < 3; ++tap) {
+            game_.hand.tap({screen.width / 2, screen.height / 2});
+            game_.hand.wait(0.8f);
+        }
+        shoot("story_rising");
+        if (!player.readStory() || !player.waitFor(Screen::Map) || !player.tapButton("back")) return false;
+        grantProgress();
+        return true;
+    }
+
+    bool visitMenus() {
+        Player& player = game_.player;
         return reach(Screen::Title, "title", 1) && player.tapButton("btn_play") &&
                reach(Screen::Map, "map") && player.tapLevel(kLevel) && reach(Screen::PreLevel, "pre_level") &&
                player.tapButton("btn_play");
