@@ -22,7 +22,7 @@ void qova_GameLayer::setTutorialRects() {
     const Rect counter = find("panel_time_score").worldBounds();
     tutorial.setMoveAreaRect(counter);
     tutorial.setTimeAreaRect(counter);
-    tutorial.setTargetAreaRect(find("panel_target").worldBounds());
+    tutorial.setTargetAreaRect(find("panel_mask_target").worldBounds());
     std::vector<Rect> slots;
     for (const int booster : kSlotBoosters) slots.push_back(slotPanel(booster).worldBounds());
     tutorial.setPropsRect(slots);

@@ -33,8 +33,6 @@ constexpr float kThinkingTime = 1.5f;
 constexpr float kStartTime = 5;
 // A win with many moves left fires a special for each.
 constexpr float kLongestBonus = 300;
-// Long enough to read a tutorial's panel.
-constexpr float kReadingTime = 0.8f;
 constexpr int kLockOutTag = 99999;
 
 struct Sighting {

@@ -1,5 +1,6 @@
 // A walk past every screen and dialog. It goes by touches where a player could, and takes short cuts
 // elsewhere.
+#include "Classes/app/Tags.h"
 #include "Classes/board/qova_GameHero.h"
 #include "Classes/data/UserData.h"
 #include "Classes/play/qova_GameLayer.h"
@@ -19,6 +20,7 @@ using namespace engine;
 constexpr int kLevel = 8;
 // The first chapter's boss.
 constexpr int kBossLevel = 15;
+constexpr int kLockOutTag = 99999;
 
 class Tour {
 public:
@@ -55,16 +57,15 @@ private:
         return true;
     }
 
-    // A new player starts on level 1 at once; the map first opens when that player leaves it, and then tells
-    // the chapter's story. The rest of the tour goes on with progress.
+    // A new player starts on level 1 at once, and is taught it; the map first opens after that win, and
+    // tells the chapter's story. The rest of the tour goes on with progress.
     bool visitStory() {
         Player& player = game_.player;
         shoot("loading", 0.9f);
         if (!reach(Screen::Title, "title", 1) || !player.tapButton("btn_play") ||
-            !player.waitFor(Screen::Play) ||
-            !game_.hand.waitUntil([] { return playScene()->takesMoves(); }, kPatience) ||
-            !player.tapButton("PauseBtn") || !player.waitFor(Screen::Pause) ||
-            !player.tapButton("btn_quit") || !reach(Screen::Story, "story", 2.5f))
+            !player.waitFor(Screen::Play) || player.enter(1) || !visitFirstLesson() ||
+            player.playOut() != Result::Won || !player.tapButton("next") ||
+            !reach(Screen::Story, "story", 2.5f))
             return false;
         // Through three boxes, so that the fourth arrives and the two before it rise.
         const Size screen = director().visibleSize();
@@ -75,6 +76,29 @@ private:
         shoot("story_rising");
         if (!player.readStory() || !player.waitFor(Screen::Map) || !player.tapButton("back")) return false;
         grantProgress();
+        return true;
+    }
+
+    // Level 1's script: a panel that speaks, one that points at the goal, and the lesson's lock-out.
+    bool visitFirstLesson() {
+        const auto isShowing = [](int tag, bool onPlayLayer) {
+            return [=] {
+                Node* host =
+                    onPlayLayer ? static_cast<Node*>(playScene()->getGameLayer()) : director().runningScene();
+                return host->findChild(tag) != nullptr;
+            };
+        };
+        Hand& hand = game_.hand;
+        const Size screen = director().visibleSize();
+        const Vec2 aside{screen.width * 0.75f, screen.height / 2};
+        if (!hand.waitUntil(isShowing(dialogTag::kTutorial, false), kPatience)) return false;
+        shoot("tutorial_tap", 1.5f);
+        hand.tap(aside);
+        if (!hand.waitUntil(isShowing(dialogTag::kTutorial, false), kPatience)) return false;
+        shoot("tutorial_goal", 0.5f);
+        hand.tap(aside);
+        if (!hand.waitUntil(isShowing(kLockOutTag, true), kPatience)) return false;
+        shoot("tutorial_lockout", 0.3f);
         return true;
     }
 

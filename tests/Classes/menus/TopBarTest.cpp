@@ -103,8 +103,6 @@ TEST_F(TopBarTest, HugsTheTopCornersAndFollowsTheGold) {
 }
 
 TEST_F(TopBarTest, AShopButtonIgnoresASecondTapForHalfASecond) {
-    // Level 1's story, which would take the touches, has been told.
-    user().setBoolWithKey("LV_1_DIALOG", false);
     openMap();
     listenFor({"notify_shop_opened"});
     tap(named("add_gold"));

@@ -107,8 +107,6 @@ TEST_F(MapTest, ThereIsNeverASecondDialogOnTheMapOrOnTheScene) {
 }
 
 TEST_F(MapTest, LeavesOnceAndOpensNothingOnItsWayOut) {
-    // Level 1's story, which would take the touches, has been told.
-    user().setBoolWithKey("LV_1_DIALOG", false);
     openMap();
     map().setClickGuard(1);
     tap(named("back"));

@@ -40,19 +40,20 @@ struct StoryTest : test::MenuStage {
     std::vector<std::string> heard;
 };
 
-TEST_F(StoryTest, TheFirstVisitOnLevelOneTellsTheStoryOnceAndThenOpensTheLevel) {
-    user().SetSelectLevel(1);
+TEST_F(StoryTest, TheFirstVisitOnLevelTwoTellsTheStoryOnceAndThenOpensTheLevel) {
+    user().SetUnlockLevel(2, true);
+    user().SetSelectLevel(2);
     openMap(qova_LevelScene::autoSelectScene());
     ASSERT_TRUE(story());
-    EXPECT_FALSE(user().getBoolWithKey("LV_1_DIALOG", true));
+    EXPECT_FALSE(user().getBoolWithKey("LV_2_DIALOG", true));
     EXPECT_THAT(heard, ElementsAre("show_scene_dialog"));
     EXPECT_FALSE(mapTakesTouches());
-    EXPECT_EQ(textOf(0), line("story.1.1"));
+    EXPECT_EQ(textOf(0), line("story.2.1"));
 
     wait(kSettle);
     tapAnywhere();
     ASSERT_TRUE(box(1));
-    EXPECT_EQ(textOf(1), line("story.1.2"));
+    EXPECT_EQ(textOf(1), line("story.2.2"));
     const Vec2 second = box(1)->position();
     // While a box arrives, taps are lost.
     tapAnywhere();
@@ -84,6 +85,7 @@ TEST_F(StoryTest, TheFirstVisitOnLevelOneTellsTheStoryOnceAndThenOpensTheLevel) 
 }
 
 TEST_F(StoryTest, AfterTheStoryAPlainMapTakesTouchesAndASecondVisitShowsNothing) {
+    user().SetUnlockLevel(2, true);
     openMap();
     ASSERT_TRUE(story());
     tapLevel(1);
