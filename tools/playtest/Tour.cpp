@@ -1,5 +1,6 @@
 // A walk past every screen and dialog. It goes by touches where a player could, and takes short cuts
 // elsewhere.
+#include "Classes/app/Tags.h"
 #include "Classes/board/qova_GameHero.h"
 #include "Classes/data/UserData.h"
 #include "Classes/play/qova_GameLayer.h"
@@ -27,7 +28,7 @@ public:
     bool walk() {
         grantProgress();
         return visitMenus() && visitLevel() && visitLoss() && visitWin() && visitBoss() && visitHero() &&
-               visitPets() && game_.isSound();
+               visitPets() && visitBoosterTutorial() && game_.isSound();
     }
 
 private:
@@ -191,6 +192,27 @@ private:
         }
         user.setSelectPetIndex(0);
         return true;
+    }
+
+    // The level that brings the mallet shows how it is used: its slot, then a piece to knock out.
+    bool visitBoosterTutorial() {
+        constexpr int kMalletLevel = 7;
+        if (game_.player.enter(kMalletLevel)) return false;
+        qova_GameLayer& level = *playScene()->getGameLayer();
+        const Node& slot = *level.findNode("Panel_game_cell_1");
+        const auto gesture = [&] { return level.findChild(dialogTag::kTutorial); };
+        // Its first panel is passed by a tap on the slot.
+        if (!gesture()) game_.hand.tap(slot);
+        if (!game_.hand.waitUntil(gesture, kPatience)) {
+            logError("the tour finds no mallet tutorial");
+            return false;
+        }
+        shoot("tutorial_mallet", 0.6f);
+        qova_MapLayer& board = *playScene()->getMapLayer();
+        game_.hand.tap(slot);
+        game_.hand.tap(board.toWorld(board.positionOfItem(3, 3)));
+        game_.hand.wait(3);
+        return !gesture();
     }
 
     Game game_;
