@@ -8,6 +8,7 @@
 #include "Classes/data/qova_LevelData.h"
 #include "Classes/rules/qova_MoveLogic.h"
 #include "Classes/rules/qova_RemoveLogic.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/core/Director.h"
 
 using namespace engine;
@@ -229,6 +230,12 @@ bool qova_MapLayer::canPropUsedOnObj(std::string_view key, int row, int col) con
     const Place at{row, col};
     if (!objMatrix.contains(at)) return false;
     if (key == "C") return true;
+    // A booster's tutorial names the cells that show it off.
+    if (const qova_TutorialManager& tutorial = *qova_TutorialManager::getInstance();
+        tutorial.getIsPropTutorial()) {
+        const std::vector<int> allowed = tutorial.getPropTargetPos();
+        if (std::ranges::find(allowed, row * cols + col) == allowed.end()) return false;
+    }
     if (key != "A" && key != "B" && key != "D") return false;
     if (subjoinMatrix[at] && !subjoinMatrix[at]->canBeRemoveByProp(key)) return false;
     return objMatrix[at] && objMatrix[at]->canBeRemoveByProp(key);

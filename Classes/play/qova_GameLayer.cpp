@@ -137,6 +137,7 @@ void qova_GameLayer::onEnter() {
 
 void qova_GameLayer::gameStart() {
     gameScene->gameStart();
+    startPropTutorial();
 }
 
 void qova_GameLayer::update(float) {

@@ -68,6 +68,8 @@ public:
     void onMusic(engine::CheckBox&, bool off);
 
     // The booster bar and the pet slot. Boosters go by 3000 and their number, the pet by its slot's tag.
+    // The bar's slots hold these boosters, in order; the firecracker has none.
+    static constexpr std::array<int, 3> kSlotBoosters{1, 3, 4};
     static constexpr int kPetSlotTag = 3005;
     // The dim under a booster or a pet that has been picked.
     static constexpr int kAimingDimTag = 10012;
@@ -88,6 +90,8 @@ public:
     // The counts and buy buttons of the bar.
     void updatePropStatus();
     qova_GamePropObj* getDragItem() const { return dragItem.get(); }
+    // Where a picked booster's picture is held from the finger.
+    engine::Vec2 getPropSelectedPosOffset() const { return propSelectedPosOffset; }
     qova_GamePropObj* getPetProp() const { return petProp; }
     int selectedPropId = 0;
 
@@ -120,6 +124,10 @@ public:
     void setTutorialRects();
     // A level that ends mid-tutorial leaves no step on the screen.
     void endTutorial();
+    // A tutorial's played booster drag: the picked booster follows the point and aims as it goes; letting
+    // go fires nothing.
+    void touchMoveSimulate(engine::Vec2 point);
+    void toucheEndSimulate(engine::Vec2 point);
 
 private:
     template <class T = engine::Node>
@@ -134,6 +142,8 @@ private:
     void addScoreRing();
     void addCounterStar();
     void gameStart();
+    // The level that brings a booster shows how it is used, once.
+    void startPropTutorial();
     void purchaseSucc(int pack);
     void removeFingerIfExists();
     void sound_In();

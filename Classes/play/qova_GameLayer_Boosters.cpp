@@ -9,6 +9,7 @@
 #include "Classes/play/qova_GameScene.h"
 #include "Classes/rules/Busy.h"
 #include "Classes/rules/qova_RemoveLogic.h"
+#include "Classes/tutorial/qova_TutorialManager.h"
 #include "analytics/MobClickCpp.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
@@ -20,8 +21,6 @@ using namespace engine;
 
 namespace {
 
-// The firecracker has no slot.
-constexpr std::array kSlotBoosters{1, 3, 4};
 constexpr int kBoosterIds = 3000;
 // The slots stand this far above the bar's own panel.
 constexpr float kBottomBarOverhang = 55;
@@ -265,7 +264,12 @@ void qova_GameLayer::updatePropShowStatus(Vec2 point, bool isPet) {
 
 bool qova_GameLayer::aimBooster(const qova_GamePropObj& item, Place at, bool onRelease) {
     const std::string& key = item.booster().key;
-    (void)onRelease;
+    // The board holds every booster but the bottle to a tutorial's cells; the aim's preview holds it too.
+    const qova_TutorialManager& tutorial = *qova_TutorialManager::getInstance();
+    if (tutorial.getIsPropTutorial() && !onRelease) {
+        const std::vector<int> allowed = tutorial.getPropTargetPos();
+        if (std::ranges::find(allowed, at.row * mapLayer->cols + at.col) == allowed.end()) return false;
+    }
     if (!mapLayer->canPropUsedOnObj(key, at.row, at.col)) return false;
     const auto accepts = [&](Place cell) {
         const qova_GameSubjoin* cover = mapLayer->subjoinMatrix[cell];

@@ -1,19 +1,31 @@
 // What the play screen tells the tutorials: where its counters, target panel, booster slots and pet slot
-// are, so that a step can point at them; and that a level that ends takes its tutorial with it.
+// are, so that a step can point at them; and that a level that ends takes its tutorial with it. The level
+// that brings a booster starts that booster's own tutorial, whose gesture the play layer may be asked to
+// play out.
 #include "Classes/play/qova_GameLayer.h"
 
+<<<<<<< HEAD
 #include <array>
 
 #include "Classes/tutorial/qova_GuideScene.h"
+=======
+#include "Classes/data/UserData.h"
+#include "Classes/data/qova_ConfigData.h"
+>>>>>>> tutorial-mask
 #include "Classes/tutorial/qova_TutorialManager.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr std::array kSlotBoosters{1, 3, 4};
 // The pet's slot is as large as a booster's.
 constexpr float kPetSlotSide = 124;
+constexpr int kLastBoosterId = 3004;
+constexpr int kReleasedSlotOpacity = 250;
+
+UserData& user() {
+    return *UserData::sharedUserData();
+}
 
 }  // namespace
 
@@ -34,4 +46,35 @@ void qova_GameLayer::endTutorial() {
     if (auto* demo = findChild<qova_GuideScene>(qova_GuideScene::kTag)) demo->closeAtOnce();
     qova_TutorialManager& tutorial = *qova_TutorialManager::getInstance();
     if (tutorial.getgameScene() == gameScene && !tutorial.isTutorialEnd()) tutorial.abandonTutorial();
+}
+
+void qova_GameLayer::startPropTutorial() {
+    qova_TutorialManager& tutorial = *qova_TutorialManager::getInstance();
+    // The level's own script has the screen to itself.
+    if (!tutorial.isTutorialEnd()) return;
+    for (const int booster : kSlotBoosters) {
+        const GameProp& record = qova_GamePropData::getInstance()->GetPropByIndex(booster - 1);
+        // Its slot must be there to point at.
+        if (record.unlockLevel != user().GetSelectLevel() || !user().getIsPropTutorial(booster) ||
+            user().getIsPropLevel(booster) == 0)
+            continue;
+        const std::string path =
+            qova_ConfigData::SharedConfigData()->getValueByKey(fmt::format("prop_tutorial_{}", booster), "");
+        if (path.empty()) continue;
+        tutorial.InitTutorialDataWithFile(path);
+        tutorial.doTutorial();
+        return;
+    }
+}
+
+void qova_GameLayer::touchMoveSimulate(Vec2 point) {
+    qova_GamePropObj* item = dragItem.get();
+    if (!item) return;
+    item->setPosition(point + propSelectedPosOffset);
+    preTriggerProp(point + propSelectedPosOffset);
+}
+
+void qova_GameLayer::toucheEndSimulate(Vec2) {
+    if (selectedPropId > kLastBoosterId) return;
+    if (Node* picture = uiRoot->findNode("game_prop")) picture->setOpacity(kReleasedSlotOpacity);
 }

@@ -172,13 +172,16 @@ void qova_GameScene::onTouchMoved(const Touch& touch) {
 }
 
 void qova_GameScene::onTouchEnded(const Touch& touch) {
-    if (std::exchange(isAimingTouch_, false)) {
-        if (propTouchBegan && gameLayer->preTriggerProp(touch.location, true))
-            gameLayer->onTouchEnded(touch, true);
-        return;
-    }
     if (std::exchange(isBarTouch_, false)) {
         if (selectBird) gameLayer->onTouchEnded(touch);
+        return;
+    }
+    // A tutorial's gesture may hold back where the aiming touch began, and hand on only its end.
+    const bool isAim = std::exchange(isAimingTouch_, false) ||
+                       (propTouchBegan && !user().getpropBirdSelected() && gameLayer->getDragItem());
+    if (isAim) {
+        if (propTouchBegan && gameLayer->preTriggerProp(touch.location, true))
+            gameLayer->onTouchEnded(touch, true);
         return;
     }
     if (isEntered) mapLayer->onTouchEnded(touch);

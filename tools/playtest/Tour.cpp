@@ -28,7 +28,7 @@ public:
 
     bool walk() {
         return visitStory() && visitMenus() && visitLevel() && visitLoss() && visitWin() && visitBoss() &&
-               visitHero() && visitPets() && game_.isSound();
+               visitHero() && visitPets() && visitBoosterTutorial() && game_.isSound();
     }
 
 private:
@@ -236,6 +236,27 @@ private:
         }
         user.setSelectPetIndex(0);
         return true;
+    }
+
+    // The level that brings the mallet shows how it is used: its slot, then a piece to knock out.
+    bool visitBoosterTutorial() {
+        constexpr int kMalletLevel = 7;
+        if (game_.player.enter(kMalletLevel)) return false;
+        qova_GameLayer& level = *playScene()->getGameLayer();
+        const Node& slot = *level.findNode("Panel_game_cell_1");
+        const auto gesture = [&] { return level.findChild(dialogTag::kTutorial); };
+        // Its first panel is passed by a tap on the slot.
+        if (!gesture()) game_.hand.tap(slot);
+        if (!game_.hand.waitUntil(gesture, kPatience)) {
+            logError("the tour finds no mallet tutorial");
+            return false;
+        }
+        shoot("tutorial_mallet", 0.6f);
+        qova_MapLayer& board = *playScene()->getMapLayer();
+        game_.hand.tap(slot);
+        game_.hand.tap(board.toWorld(board.positionOfItem(3, 3)));
+        game_.hand.wait(3);
+        return !gesture();
     }
 
     Game game_;
