@@ -4,14 +4,9 @@
 // play out.
 #include "Classes/play/qova_GameLayer.h"
 
-<<<<<<< HEAD
-#include <array>
-
-#include "Classes/tutorial/qova_GuideScene.h"
-=======
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_ConfigData.h"
->>>>>>> tutorial-mask
+#include "Classes/tutorial/qova_GuideScene.h"
 #include "Classes/tutorial/qova_TutorialManager.h"
 
 using namespace engine;

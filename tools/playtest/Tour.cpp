@@ -5,6 +5,7 @@
 #include "Classes/data/UserData.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/tutorial/qova_GuideScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Misses.h"
@@ -220,6 +221,7 @@ private:
             shoot(fmt::format("pet_{}_picked", name), 0.6f);
             if (pet == 1004) {
                 shoot("pet_bird_choose", 1.2f);
+                if (!visitBirdDemo(level)) return false;
                 const Node* close = director().runningScene()->findNode("bird_close");
                 if (!close) return false;
                 game_.hand.tap(*close);
@@ -257,6 +259,36 @@ private:
         game_.hand.tap(board.toWorld(board.positionOfItem(3, 3)));
         game_.hand.wait(3);
         return !gesture();
+    }
+
+    // The bird's help button shows the birds at work on a board of their own, and then the level again.
+    bool visitBirdDemo(const qova_GameLayer& level) {
+        const Node* help = director().runningScene()->findNode("bird_help");
+        if (!help) return false;
+        game_.hand.tap(*help);
+        const auto* demo = level.findChild<qova_GuideScene>(qova_GuideScene::kTag);
+        if (!demo) return false;
+        shoot("pet_bird_demo", 0.6f);
+        const auto talkOn = [] {
+            return director().runningScene()->findChild(dialogTag::kTutorial) != nullptr;
+        };
+        const auto tapThroughTalk = [&] {
+            for (int i = 0; i < 10 && talkOn(); ++i) {
+                game_.hand.tap(director().visibleSize().centre());
+                game_.hand.wait(0.3f);
+            }
+        };
+        tapThroughTalk();
+        qova_MapLayer& board = *demo->board();
+        for (const Place pick : {Place{2, 2}, Place{4, 3}}) {
+            game_.hand.tap(board.toWorld(board.positionOfItem(pick)));
+            game_.hand.wait(0.8f);
+        }
+        shoot("pet_bird_demo_swapped", 1.4f);
+        game_.hand.waitUntil(talkOn, 2);
+        shoot("pet_bird_demo_closing");
+        tapThroughTalk();
+        return game_.hand.waitUntil([&] { return !level.findChild(qova_GuideScene::kTag); }, 3);
     }
 
     Game game_;
