@@ -11,6 +11,7 @@
 #include "Classes/rules/qova_RemoveLogic.h"
 #include "Classes/tutorial/qova_ContinueLayer.h"
 #include "Classes/tutorial/qova_LoseLayer.h"
+#include "Classes/tutorial/qova_MaskLayer.h"
 #include "Classes/tutorial/qova_OverlayLayer.h"
 #include "Classes/tutorial/qova_PauseLayer.h"
 #include "Classes/tutorial/qova_PlayLayer.h"
@@ -259,7 +260,17 @@ bool Player::makeMove() {
     return false;
 }
 
-bool Player::followTutorial(qova_GameScene&) {
+bool Player::followTutorial(qova_GameScene& scene) {
+    // A gesture: from where it must start to where it must end, as two taps, as the mask passes no moves.
+    auto* mask = dynamic_cast<qova_MaskLayer*>(scene.getGameLayer()->findChild(dialogTag::kTutorial));
+    if (mask && mask->getTutorialType() == qova_MaskLayer::kEnforcedGesture && !mask->touchRects().empty()) {
+        hand_.wait(kReadingTime);
+        const std::vector<Rect>& rects = mask->touchRects();
+        hand_.tap(rects.front().centre());
+        if (rects.size() > 1 && !mask->wasRemoved()) hand_.tap(rects[1].centre());
+        return true;
+    }
+
     // A panel that waits for taps, on a booster slot if it lights one.
     auto* panel =
         dynamic_cast<qova_OverlayLayer*>(director().runningScene()->findChild(dialogTag::kTutorial));

@@ -72,6 +72,7 @@ TEST_F(MapTest, ADragScrollsAndTapsNothingAndNorDoesATouchOutsideTheWindow) {
 TEST_F(MapTest, AutoSelectOpensOneDialogOnTheMapWhetherOrNotALevelIsLocked) {
     configure("max_level,6");
     writeLevel(2);
+    keepShippedTutorialsOut(*this, {1, 2});
     for (const int unlocked : {2, 6}) {
         user().SetUnlockLevel(unlocked);
         user().SetSelectLevel(2);

@@ -80,6 +80,7 @@ TEST_F(TitleTest, ANewPlayerWhoseFirstLevelIsRefusedGoesToTheMap) {
 }
 
 TEST_F(TitleTest, EveryoneElseGoesToTheMapOnceAndComesBackWithoutLoading) {
+    keepShippedTutorialsOut(*this, {1, 2});
     user().SetUnlockLevel(2);
     openTitle();
     tap(named("btn_play"));

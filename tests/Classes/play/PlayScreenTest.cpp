@@ -127,7 +127,7 @@ TEST_F(PlayScreen, AMoveIsCountedAndScored) {
 TEST_F(PlayScreen, TakesNoTouchBeforeTheIntroIsOverNorInTheTopBand) {
     loadGame();
     resources.write("Level/1.json", lineOfA().toJson());
-    keepShippedTutorialsOut(*this, 1);
+    keepShippedTutorialsOut(*this, {1});
     director().replaceScene(qova_GameScene::scene());
     ASSERT_TRUE(waitUntil([] { return playtest::playScene() && playtest::playScene()->getMapLayer(); }, 5));
     qova_GameScene& entered = *playtest::playScene();

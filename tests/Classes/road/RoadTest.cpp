@@ -147,6 +147,7 @@ TEST_F(RoadTest, ALossSellsMovesForGoldAndARetryPlaysTheLevelAgain) {
 }
 
 TEST_F(RoadTest, PauseResumesRestartsTheLevelFromItsDialogAndQuitsToTheMap) {
+    keepShippedTutorialsOut(*this, {1, 2});
     user().SetUnlockLevel(2);
     openTitle();
     ASSERT_TRUE(player.tapButton("btn_play"));

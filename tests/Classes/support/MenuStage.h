@@ -5,6 +5,7 @@
 #include "Classes/menus/qova_LevelSprite.h"
 #include "Classes/tutorial/qova_PlayLayer.h"
 #include "tests/Classes/support/GameStage.h"
+#include "tests/Classes/support/Play.h"
 #include "tests/support/AudioRecorder.h"
 
 namespace test {

@@ -40,7 +40,7 @@ private:
 
 // A drawn level takes the number of a shipped one. Unless the test has written a tutorial index of its own,
 // the shipped level's script and story are left out of it.
-void keepShippedTutorialsOut(const Rig& rig, int level) {
+void keepShippedTutorialsOut(const Rig& rig, const std::vector<int>& levels) {
     const std::filesystem::path own = rig.resources.path() / "JSON/tutorial.json";
     if (std::filesystem::exists(own)) return;
     std::ifstream shipped(bakedResources() / "JSON/tutorial.json");
@@ -51,7 +51,8 @@ void keepShippedTutorialsOut(const Rig& rig, int level) {
         if (!std::regex_search(index, found, members)) continue;
         std::vector<std::string> kept;
         for (const std::string& number : StringUtil::split(found[1].str(), ",")) {
-            if (!number.empty() && std::stoi(number) != level) kept.push_back(number);
+            if (!number.empty() && std::ranges::find(levels, std::stoi(number)) == levels.end())
+                kept.push_back(number);
         }
         index.replace(found.position(0), found.length(0),
                       fmt::format(R"("{}":[{}])", list, fmt::join(kept, ",")));
@@ -80,7 +81,7 @@ Play::Play(Rig& rig, const Drawing& drawing, Host host) : rig_(rig) {
         rig.add(make<BareHost>(board_));
         return;
     }
-    keepShippedTutorialsOut(rig, level);
+    keepShippedTutorialsOut(rig, {level});
     director().replaceScene(qova_GameScene::scene());
     const auto hasStarted = [] { return playtest::playScene() && playtest::playScene()->takesMoves(); };
     if (!rig.waitUntil(hasStarted, 10)) throw std::runtime_error("the level does not start");

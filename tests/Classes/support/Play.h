@@ -15,8 +15,8 @@ namespace test {
 // The tables, animations and sounds that the title would load.
 void loadGame();
 // A drawn level takes the number of a shipped one. Unless the test has written a tutorial index of its own,
-// the shipped level's script and story are left out of it. The play scene of `Play` does this itself.
-void keepShippedTutorialsOut(const Rig& rig, int level);
+// these levels' scripts and stories are left out of it. The play scene of `Play` does this for its level.
+void keepShippedTutorialsOut(const Rig& rig, const std::vector<int>& levels);
 
 class Play {
 public:

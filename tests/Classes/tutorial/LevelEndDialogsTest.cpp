@@ -66,6 +66,7 @@ struct LevelEndTest : test::MenuStage {
 
 TEST_F(LevelEndTest, EachWayOutLeadsOnceToTheMapWhichMayOpenTheLevelToPlayNext) {
     writeLevel(2);
+    keepShippedTutorialsOut(*this, {1, 2});
     for (const auto& [end, button, opens] : {std::tuple(End::Won, "next", 2),
                                              {End::Won, "close", 0},
                                              {End::Lost, "btn_retry", 1},

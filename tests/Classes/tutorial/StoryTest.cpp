@@ -86,6 +86,7 @@ TEST_F(StoryTest, TheFirstVisitOnLevelTwoTellsTheStoryOnceAndThenOpensTheLevel) 
 
 TEST_F(StoryTest, AfterTheStoryAPlainMapTakesTouchesAndASecondVisitShowsNothing) {
     user().SetUnlockLevel(2, true);
+    user().SetSelectLevel(0);
     openMap();
     ASSERT_TRUE(story());
     tapLevel(1);
@@ -107,18 +108,18 @@ TEST_F(StoryTest, AfterTheStoryAPlainMapTakesTouchesAndASecondVisitShowsNothing)
 
 TEST_F(StoryTest, AStoryThatCannotBeToldLeavesTheMapAsIfThereWereNone) {
     for (const auto& [file, miss] :
-         {std::pair<std::string, std::string>("", "story JSON/dialog_0002.json"),
-          {R"({"steps": [{"tapLayer": {"tutorialText": []}}]})", "story JSON/dialog_0002.json"}}) {
-        resources.write("JSON/tutorial.json", R"({"tutorialLevelID": [], "dialogLevelID": [2]})");
-        if (!file.empty()) resources.write("JSON/dialog_0002.json", file);
+         {std::pair<std::string, std::string>("", "story JSON/dialog_0003.json"),
+          {R"({"steps": [{"tapLayer": {"tutorialText": []}}]})", "story JSON/dialog_0003.json"}}) {
+        resources.write("JSON/tutorial.json", R"({"tutorialLevelID": [], "dialogLevelID": [3]})");
+        if (!file.empty()) resources.write("JSON/dialog_0003.json", file);
         qova_TutorialManager::destroyInstance();
-        user().SetUnlockLevel(2);
-        user().SetSelectLevel(2);
+        user().SetUnlockLevel(3);
+        user().SetSelectLevel(3);
         openMap();
         EXPECT_FALSE(story());
         EXPECT_THAT(heard, IsEmpty());
         EXPECT_TRUE(mapTakesTouches());
-        EXPECT_TRUE(user().getBoolWithKey("LV_2_DIALOG", true));
+        EXPECT_TRUE(user().getBoolWithKey("LV_3_DIALOG", true));
         EXPECT_THAT(claimMisses(), Contains(testing::StartsWith(miss)));
     }
 }

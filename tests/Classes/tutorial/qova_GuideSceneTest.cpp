@@ -235,6 +235,7 @@ TEST_F(GuideScene, ALevelLeftOrLostInTheMiddleOfTheDemonstrationKeepsNothingOfIt
         if (leave == Leave::TimeRunsOut) play_->swap({2, 3}, {2, 2});  // the clock starts with the first move
         letTheBirdWait();
         openDemo();
+        const qova_MapLayer* demoBoard = demo()->board();
         if (leave == Leave::ClosingWords) {
             pickBoth();
             wait(1.5f);
@@ -254,7 +255,12 @@ TEST_F(GuideScene, ALevelLeftOrLostInTheMiddleOfTheDemonstrationKeepsNothingOfIt
         claimRefusedSteps();
         EXPECT_TRUE(levelFields(qova_LevelData::getInstance()->content()) == levelFields(data));
         expectNothingLeft();
-        EXPECT_EQ(qova_TutorialManager::getInstance()->getqova_MapLayer(), nullptr);
+        // A level still on the screen is the manager's board again; one that has gone leaves none.
+        const qova_MapLayer* board = qova_TutorialManager::getInstance()->getqova_MapLayer();
+        EXPECT_NE(board, demoBoard);
+        if (leave != Leave::TimeRunsOut) {
+            EXPECT_EQ(board, nullptr);
+        }
     }
 }
 
