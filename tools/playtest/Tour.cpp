@@ -75,7 +75,11 @@ private:
             game_.hand.wait(0.8f);
         }
         shoot("story_rising");
-        if (!player.readStory() || !player.waitFor(Screen::Map) || !player.tapButton("back")) return false;
+        // The story told, the map opens the next level.
+        if (!player.readStory() || !player.waitFor(Screen::PreLevel) ||
+            !player.tapButton("common_btn_close") || !player.waitFor(Screen::Map) ||
+            !player.tapButton("back"))
+            return false;
         grantProgress();
         return true;
     }

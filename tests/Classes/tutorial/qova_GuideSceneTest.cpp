@@ -158,7 +158,7 @@ TEST_F(GuideScene, TheHelpButtonShowsTheBirdsSwappingTwoPiecesAndTheLevelGoesOnA
             waitUntil([&] { return demo() == nullptr || scene().findChild(dialogTag::kTutorial); }, 4));
         tapThroughTalk();
         ASSERT_TRUE(waitUntil([&] { return demo() == nullptr; }, 2)) << "closed after its last words";
-        claimRefusedSteps();
+        EXPECT_THAT(claimMisses(), testing::IsEmpty()) << "the shipped scripts guide every step";
         expectLevelAsBefore(pieces, movesLeft, data);
         EXPECT_EQ(&play_->board(), levelBoard);
         EXPECT_TRUE(user().getpropBirdSelected()) << "the bird still waits";

@@ -55,6 +55,12 @@ class Campaign(PlaytestTest):
             self.assertGreaterEqual(status["gold"], 0)
             self.assertIn(status["lives"], range(0, 101))
 
+    def test_a_new_player_wins_the_first_chapter_through_its_tutorials_and_stories(self) -> None:
+        lines = self.lines(playtest("campaign", "--to", "15"))
+        self.assert_levels(lines)
+        won = [line["level"] for line in lines if line["result"] == "won"]
+        self.assertEqual(won, list(range(1, 16)))
+
     def test_a_fresh_save_has_a_new_player(self) -> None:
         [status] = self.lines(playtest("status"))
         self.assertEqual(status, {"unlocked": 1, "gold": status["gold"], "lives": 100, "stars": 0})
