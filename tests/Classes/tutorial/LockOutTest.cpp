@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Classes/app/Notes.h"
+#include "Classes/app/Tags.h"
 #include "Classes/board/qova_GameObj.h"
 #include "Classes/data/UserData.h"
 #include "Classes/tutorial/qova_TutorialManager.h"
@@ -189,6 +190,31 @@ TEST_F(LockOut, ALevelLeftInTheMiddleLeavesNothingBehind) {
     EXPECT_FALSE(tutorial().getgameScene());
     EXPECT_FALSE(tutorial().getqova_MapLayer());
     EXPECT_FALSE(user().getIgnoreTutorial());
+}
+
+TEST_F(LockOut, ALevelWonOrLostInTheMiddleTakesItsTutorialWithIt) {
+    const std::string panel = R"({"tapLayer": {"tapToContinue": true, "tutorialText": ["hint.on"],
+        "panelPos": {"posX": 360, "posY": 640}, "panelSize": {"width": 400, "height": 120}}})";
+    struct Case {
+        const char* name;
+        Drawing drawing;
+        int dialog;
+    };
+    Drawing won = kBoard;
+    won.target = "10";
+    Drawing lost = kBoard;
+    lost.limit = 1;
+    const Case cases[] = {{"won", won, dialogTag::kWin}, {"out of moves", lost, dialogTag::kContinue}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const auto play = playWith(std::string(kLockOut) + ", " + panel + ", " + kLockOut, row.drawing);
+        play->drag({1, 2}, {1, 3});
+        ASSERT_TRUE(waitUntil([&] { return scene().findChild(row.dialog) != nullptr; }, 30));
+        EXPECT_FALSE(scene().findChild(dialogTag::kTutorial)) << "no panel over the level's end";
+        EXPECT_FALSE(lockOut(*play));
+        EXPECT_FALSE(tutorial().getIsTutorial());
+        EXPECT_THAT(enabled(*play), testing::Each(testing::Eq("+++++")));
+    }
 }
 
 }  // namespace
