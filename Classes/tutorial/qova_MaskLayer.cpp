@@ -11,6 +11,7 @@
 #include "Classes/data/UserData.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/tutorial/TutorialScript.h"
 #include "Classes/tutorial/qova_GuideScene.h"
 #include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/action/Actions.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
+using namespace tutorialScript;
 
 namespace {
 
@@ -38,13 +40,6 @@ constexpr float kFinishDelay = 0.1f;
 constexpr Vec2 kLastMove{60, 0};
 constexpr Vec2 kLetGo{0, -60};
 constexpr int kBottle = 3;
-constexpr Colour kDefaultInk{74, 37, 17};
-
-constexpr const char* kHoleArt = "UI/Tutorial/mask.png";
-constexpr const char* kArrowArt = "UI/Tutorial/arrow.png";
-constexpr const char* kPanelArt = "UI/Tutorial/9sprite_panel.png";
-constexpr const char* kFingerArt = "UI/GameUI/finger.png";
-constexpr const char* kFont = "UI/Export/json/res/text_font.fnt";
 
 qova_TutorialManager& manager() {
     return *qova_TutorialManager::getInstance();
@@ -56,32 +51,6 @@ UserData& user() {
 
 bool isEmpty(const Rect& rect) {
     return rect.size.width <= 0 || rect.size.height <= 0;
-}
-
-// [row, column], or nothing.
-std::optional<Place> cellOf(Json coord) {
-    const std::vector<Json> pair = coord.isList() ? coord.items() : std::vector<Json>();
-    if (pair.size() != 2 || !pair[0].isInteger() || !pair[1].isInteger()) return std::nullopt;
-    return Place{pair[0].integer(), pair[1].integer()};
-}
-
-std::vector<int> integers(Json list) {
-    std::vector<int> found;
-    for (const Json& item : list.itemsIfAny())
-        if (item.isInteger()) found.push_back(item.integer());
-    return found;
-}
-
-int wholeNumber(Json value) {
-    return value.isNumber() ? qova_MaskLayer::MaskPosChangeX(value.number()) : 0;
-}
-
-Colour colourOf(Json rgb) {
-    if (!rgb.isObject()) return kDefaultInk;
-    const auto channel = [&](std::string_view name) {
-        return static_cast<std::uint8_t>(std::clamp(rgb[name].isInteger() ? rgb[name].integer() : 0, 0, 255));
-    };
-    return {channel("R"), channel("G"), channel("B")};
 }
 
 }  // namespace
@@ -98,7 +67,7 @@ struct qova_MaskLayer::Step {
     std::string text;
     Vec2 panelPos;
     Size panelSize;
-    Colour ink = kDefaultInk;
+    Colour ink = kInk;
     std::string hero;
     Vec2 heroPos;
     bool simulate = false;
@@ -246,16 +215,13 @@ bool qova_MaskLayer::readStep(Json tapLayer, Step& step) const {
     const Json size = tapLayer["panelSize"];
     if (!place.isObject() || !size.isObject())
         return refuse("a gesture step needs its panel's place and size");
-    step.panelPos = {static_cast<float>(wholeNumber(place["posX"])),
-                     static_cast<float>(wholeNumber(place["posY"]))};
-    step.panelSize = {static_cast<float>(wholeNumber(size["width"])),
-                      static_cast<float>(wholeNumber(size["height"]))};
-    step.ink = colourOf(tapLayer["textColor"]);
+    step.panelPos = pointOf(place);
+    step.panelSize = sizeOf(size);
+    step.ink = colourOf(tapLayer["textColor"], kInk);
     const Json hero = tapLayer["showHero"];
     if (hero.isObject() && hero["heroType"].isText() && hero["heroType"].text() != "NULL") {
         step.hero = hero["heroType"].text();
-        step.heroPos = {static_cast<float>(wholeNumber(hero["heroPos"]["posX"])),
-                        static_cast<float>(wholeNumber(hero["heroPos"]["posY"]))};
+        step.heroPos = pointOf(hero["heroPos"]);
     }
 
     step.simulate = gesture["isTutorialSimulate"].isFlag() && gesture["isTutorialSimulate"].flag();
@@ -300,14 +266,7 @@ void qova_MaskLayer::addPanel(const Step& step) {
     panel->setVisible(isShown);
     addChild(panel, kPanelZ);
 
-    Label* text = Label::create(step.text, kFont);
-    text->setLineWidth(static_cast<float>(static_cast<int>((width - 40) + 0.2f * width)));
-    text->setColour(step.ink);
-    text->setAnchor({0.5f, 0.5f});
-    text->setPosition({width / 2, height / 2});
-    text->setScale(kTextScale);
-    text->setAlignment(Align::Centre);
-    panel->addChild(text, 1);
+    panel->addChild(panelText(step.text, step.panelSize, step.ink, kTextScale), 1);
 
     if (step.hero.empty()) return;
     if (Sprite* hero = manager().getSpriteByStr(step.hero)) {

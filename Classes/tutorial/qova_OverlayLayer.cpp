@@ -11,6 +11,7 @@
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_ConfigData.h"
 #include "Classes/economy/qova_PetData.h"
+#include "Classes/tutorial/TutorialScript.h"
 #include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Menu.h"
 
 using namespace engine;
+using namespace tutorialScript;
 
 namespace {
 
@@ -54,10 +56,6 @@ constexpr float kArrivalTime = 0.6f;
 constexpr float kRise = 200;
 constexpr float kGrowDelay = 0.2f;
 constexpr float kGrowTime = 0.4f;
-constexpr const char* kPanelArt = "UI/Tutorial/9sprite_panel.png";
-constexpr const char* kArrowArt = "UI/Tutorial/arrow.png";
-constexpr const char* kHoleArt = "UI/Tutorial/mask.png";
-constexpr const char* kFont = "UI/Export/json/res/text_font.fnt";
 constexpr const char* kHintFont = "UI/Export/json/res/text_font.ttf";
 constexpr const char* kHintText = "Tap to continue!";
 
@@ -71,23 +69,6 @@ std::string config(std::string_view key, std::string_view fallback) {
 
 bool showsTextArrow() {
     return config("show_text_arrow", "0") != "0";
-}
-
-float whole(Json value) {
-    return value.isNumber() ? static_cast<float>(qova_TutorialManager::MaskPosChangeX(value.number())) : 0;
-}
-
-Vec2 pointOf(Json point) {
-    return {whole(point["posX"]), whole(point["posY"])};
-}
-
-Colour colourOf(Json rgb) {
-    const auto channel = [&](std::string_view name) {
-        const Json value = rgb[name];
-        return value.isInteger() ? static_cast<std::uint8_t>(std::clamp(value.integer(), 0, 255))
-                                 : std::uint8_t{0};
-    };
-    return rgb.isObject() ? Colour{channel("R"), channel("G"), channel("B")} : kBlack;
 }
 
 std::vector<std::string> areaNames(Json tapLayer) {
@@ -148,35 +129,23 @@ void qova_OverlayLayer::takeTexts(Json keys) {
 }
 
 qova_OverlayLayer::Speech qova_OverlayLayer::addSpeech(Json tapLayer, Node& under, int heroTag) {
-    const Json size = tapLayer["panelSize"];
-    const float width = whole(size["width"]);
-    const float height = whole(size["height"]);
-    const bool shown = width != 0 && height != 0;
+    const Size size = sizeOf(tapLayer["panelSize"]);
+    const bool shown = size.width != 0 && size.height != 0;
 
     Speech speech;
     speech.panel = NineSlice::create(kPanelArt);
-    speech.panel->setSize({width, height});
+    speech.panel->setSize(size);
     speech.panel->setAnchor({0.5f, 0.5f});
     speech.panel->setPosition(pointOf(tapLayer["panelPos"]));
     speech.panel->setVisible(shown);
 
-    speech.label = Label::create(texts_.front(), kFont);
-    speech.label->setScale(kTextScale);
-    speech.label->setAlignment(Align::Centre);
-    speech.label->setLineWidth(static_cast<float>(static_cast<int>(width - 40)) + width * 0.2f);
-    speech.label->setColour(colourOf(tapLayer["textColor"]));
-    speech.label->setPosition({width / 2, height / 2});
-    speech.label->setAnchor({0.5f, 0.5f});
+    speech.label = panelText(texts_.front(), size, colourOf(tapLayer["textColor"], kBlack), kTextScale);
     speech.panel->addChild(speech.label);
 
     // Whoever speaks stands beside the panel, as long as there is one.
-    const Json hero = tapLayer["showHero"];
-    if (hero.isObject() && hero["heroType"].isText() && hero["heroType"].text() != "NULL") {
-        if (Sprite* figure = manager().getSpriteByStr(hero["heroType"].text())) {
-            figure->setPosition(pointOf(hero["heroPos"]));
-            figure->setVisible(shown);
-            under.addChild(figure, kHeroZ, heroTag);
-        }
+    if (Sprite* figure = heroOf(tapLayer["showHero"])) {
+        figure->setVisible(shown);
+        under.addChild(figure, kHeroZ, heroTag);
     }
     return speech;
 }

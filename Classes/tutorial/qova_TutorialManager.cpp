@@ -12,6 +12,7 @@
 #include "Classes/data/qova_ConfigData.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/tutorial/TutorialScript.h"
 #include "Classes/tutorial/qova_GuideScene.h"
 #include "Classes/tutorial/qova_MaskLayer.h"
 #include "Classes/tutorial/qova_OverlayLayer.h"
@@ -42,14 +43,6 @@ bool contains(const std::vector<int>& list, int value) {
     return std::ranges::find(list, value) != list.end();
 }
 
-std::vector<int> integers(Json list) {
-    std::vector<int> found;
-    for (const Json& item : list.itemsIfAny()) {
-        if (item.isInteger()) found.push_back(item.integer());
-    }
-    return found;
-}
-
 }  // namespace
 
 qova_TutorialManager* qova_TutorialManager::getInstance() {
@@ -70,8 +63,8 @@ qova_TutorialManager::~qova_TutorialManager() = default;
 void qova_TutorialManager::Init() {
     index_ = JsonDocument::load(kIndexPath);
     if (!index_.ok()) misses().report("tutorial index", kIndexPath, index_.fault());
-    tutorialLevels_ = integers(index_.root()["tutorialLevelID"]);
-    dialogLevels_ = integers(index_.root()["dialogLevelID"]);
+    tutorialLevels_ = tutorialScript::integers(index_.root()["tutorialLevelID"]);
+    dialogLevels_ = tutorialScript::integers(index_.root()["dialogLevelID"]);
 }
 
 bool qova_TutorialManager::isTutorialLevel(int level) const {

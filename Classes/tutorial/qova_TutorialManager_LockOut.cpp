@@ -14,6 +14,7 @@
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/data/UserData.h"
 #include "Classes/rules/Moves.h"
+#include "Classes/tutorial/TutorialScript.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Menu.h"
 
 using namespace engine;
+using namespace tutorialScript;
 
 namespace {
 
@@ -35,20 +37,9 @@ constexpr int kHintPanelTag = 123;
 constexpr int kFingerZ = 20005;
 constexpr int kFingerTag = 1234567;
 constexpr float kHoleSide = 78;
-constexpr const char* kHoleArt = "UI/MapUI/game_map_1.png";
-constexpr const char* kFingerArt = "UI/GameUI/finger.png";
+constexpr const char* kCellHoleArt = "UI/MapUI/game_map_1.png";
 constexpr const char* kSkipArt = "UI/Tutorial/skip.png";
-constexpr const char* kFont = "UI/Export/json/res/text_font.fnt";
 constexpr float kHintScale = 0.6f;
-
-Colour colourOf(Json rgb, Colour fallback) {
-    if (!rgb.isObject()) return fallback;
-    const auto channel = [&](std::string_view name, std::uint8_t was) {
-        const Json value = rgb[name];
-        return value.isInteger() ? static_cast<std::uint8_t>(std::clamp(value.integer(), 0, 255)) : was;
-    };
-    return {channel("R", fallback.r), channel("G", fallback.g), channel("B", fallback.b)};
-}
 
 }  // namespace
 
@@ -103,11 +94,11 @@ bool qova_TutorialManager::buildLockOut(Json step) {
             qova_GameGrid* cell = board->gridMatrix[{row, col}];
             Sprite* hole = nullptr;
             if (piece) {
-                hole = Sprite::create(kHoleArt);
+                hole = Sprite::create(kCellHoleArt);
                 hole->setScale(piece->getScaleFactor() * boardScale);
                 hole->setPosition(layer->toLocal(piece->worldPosition()));
             } else if (cell && !cell->getIsNull()) {
-                hole = Sprite::create(kHoleArt);
+                hole = Sprite::create(kCellHoleArt);
                 hole->setScale(board->cellSize / kHoleSide * boardScale);
                 hole->setPosition(layer->toLocal(cell->worldPosition()));
             }
@@ -145,40 +136,24 @@ void qova_TutorialManager::doHideOverLay(Json step) {
     if (!hint.isObject() || !shade) return;
 
     const Json style = index();
-    int width = MaskPosChangeX(style["panelWidth"].numberOr(0));
-    int height = MaskPosChangeY(style["panelHeight"].numberOr(0));
-    if (hint["panelSize"].isObject()) {
-        width = MaskPosChangeX(hint["panelSize"]["width"].numberOr(0));
-        height = MaskPosChangeY(hint["panelSize"]["height"].numberOr(0));
-    }
-    const Vec2 at{MaskPosChangeX(hint["panelPos"]["posX"].numberOr(0)),
-                  MaskPosChangeY(hint["panelPos"]["posY"].numberOr(0))};
+    const Size size = hint["panelSize"].isObject()
+                          ? sizeOf(hint["panelSize"])
+                          : Size{static_cast<float>(wholeNumber(style["panelWidth"])),
+                                 static_cast<float>(wholeNumber(style["panelHeight"]))};
     const Colour ink = colourOf(hint["textColor"], colourOf(style["textColor"], kBlack));
 
-    NineSlice* panel = NineSlice::create(style["panelUrl"].textOr("UI/Tutorial/9sprite_panel.png"));
-    panel->setSize({static_cast<float>(width), static_cast<float>(height)});
+    NineSlice* panel = NineSlice::create(style["panelUrl"].textOr(kPanelArt));
+    panel->setSize(size);
     panel->setAnchor({0.5f, 0.5f});
-    panel->setPosition(at);
+    panel->setPosition(pointOf(hint["panelPos"]));
     panel->setTag(kHintPanelTag);
-    panel->setVisible(width != 0 && height != 0);
+    panel->setVisible(size.width != 0 && size.height != 0);
     shade->addChild(panel);
-
     const std::string key = hint["tutorialText"].isText() ? hint["tutorialText"].text() : "";
-    Label* text = Label::create(UINameUtil::sharedUINameUtil()->getUIName(key), kFont);
-    text->setScale(kHintScale);
-    text->setAlignment(Align::Centre);
-    text->setLineWidth(static_cast<float>(static_cast<int>(width - 40)) + static_cast<float>(width) * 0.2f);
-    text->setColour(ink);
-    text->setPosition({static_cast<float>(width) / 2, static_cast<float>(height) / 2});
-    text->setAnchor({0.5f, 0.5f});
-    panel->addChild(text, 1);
+    panel->addChild(panelText(UINameUtil::sharedUINameUtil()->getUIName(key), size, ink, kHintScale), 1);
 
     // The hero who speaks stands beside the panel.
-    const Json hero = hint["showHero"];
-    if (!hero.isObject() || !hero["heroType"].isText() || hero["heroType"].text() == "NULL") return;
-    if (Sprite* figure = getSpriteByStr(hero["heroType"].text())) {
-        figure->setPosition({static_cast<float>(MaskPosChangeX(hero["heroPos"]["posX"].numberOr(0))),
-                             static_cast<float>(MaskPosChangeY(hero["heroPos"]["posY"].numberOr(0)))});
+    if (Sprite* figure = heroOf(hint["showHero"])) {
         figure->setVisible(panel->isVisible());
         shade->addChild(figure, 2);
     }
