@@ -39,6 +39,16 @@ inline constexpr const char* kEndPetSceneDialog = "end_pet_scene_dialog";
 // The pet screen's tutorial is over, or the pet it points at has been unlocked: its masks go.
 inline constexpr const char* kEndPlayTutorial = "end_play_tutorial";
 inline constexpr const char* kEndUnlockTutorial = "end_unlock_tutorial";
+// The pet screen's tutorial hands over to the Play button of the dialog before the level.
+inline constexpr const char* kStartToPlay = "notify_start_to_play";
+// Between the pet screen and its selector, each with the pet's id.
+inline constexpr const char* kOpenPet = "notify_open_pet";
+inline constexpr const char* kSelectPet = "notify_select_pet";
+inline constexpr const char* kUpdatePetInfo = "notify_update_pet_info";
+inline constexpr const char* kUnlockSkill = "notify_unlock_skill";
+inline constexpr const char* kUnlockSkillC = "notify_unlock_skill_c";
+inline constexpr const char* kPetUpgrade = "pet_upgrade";
+inline constexpr const char* kUnlockAnimEnd = "unlock_anim_end";
 
 // Between the map and its level buttons. The first two carry a level.
 inline constexpr const char* kPlay = "notify_play";

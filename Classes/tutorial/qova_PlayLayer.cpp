@@ -13,6 +13,7 @@
 #include "Classes/data/qova_LevelData.h"
 #include "Classes/economy/qova_PromotionData.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/tutorial/qova_MaskLayer.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
@@ -33,6 +34,7 @@ constexpr int kFlightTag = 200;
 constexpr int kTouchLayerZ = 999999;
 constexpr int kTouchLayerTag = 10001;
 constexpr int kTutorialMaskTag = 99999;
+constexpr int kTutorialMaskZ = 50;
 constexpr int kTargetsTag = 100;
 constexpr int kCountZ = 22;
 
@@ -161,6 +163,7 @@ void qova_PlayLayer::onEnter() {
         observe(name, &qova_PlayLayer::doHide);
     for (const char* name : {note::kLifeLayoutClosed, note::kPetClosed, note::kEndSceneDialog})
         observe(name, &qova_PlayLayer::doShow);
+    observe(note::kStartToPlay, &qova_PlayLayer::doPlayTutorial);
 }
 
 void qova_PlayLayer::onEnterCB() {
@@ -176,6 +179,12 @@ void qova_PlayLayer::onExit() {
 void qova_PlayLayer::doHide() {
     undim();
     setVisible(false);
+}
+
+void qova_PlayLayer::doPlayTutorial() {
+    qova_MaskLayer* mask = qova_MaskLayer::create();
+    mask->setHightLightRect({find(kPlayButton).worldBounds()});
+    director().runningScene()->addChild(mask, kTutorialMaskZ, kTutorialMaskTag);
 }
 
 void qova_PlayLayer::doShow() {

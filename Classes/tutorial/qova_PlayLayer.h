@@ -32,6 +32,8 @@ private:
     void onEnterCB();
     void doHide();
     void doShow();
+    // The pet screen's tutorial ends here: only Play can be pressed.
+    void doPlayTutorial();
 
     void onButtonTouch(engine::Widget& button, engine::TouchPhase) override;
     void onClose();
