@@ -3,6 +3,7 @@
 #include "Classes/app/Tags.h"
 #include "Classes/board/qova_GameHero.h"
 #include "Classes/data/UserData.h"
+#include "Classes/economy/qova_PetLayer.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
 #include "Classes/tutorial/qova_GuideScene.h"
@@ -29,7 +30,7 @@ public:
 
     bool walk() {
         return visitStory() && visitMenus() && visitLevel() && visitLoss() && visitWin() && visitBoss() &&
-               visitHero() && visitPets() && visitBoosterTutorial() && game_.isSound();
+               visitHero() && visitPets() && visitPetScreen() && visitBoosterTutorial() && game_.isSound();
     }
 
 private:
@@ -242,6 +243,59 @@ private:
         }
         user.setSelectPetIndex(0);
         return true;
+    }
+
+    // No screen opens the pet screen, so the tour opens it over the map as its pet button would: each pet, an
+    // unlock and a level up, and then the first unlock as level 2 teaches it, up to the Play button.
+    bool visitPetScreen() {
+        UserData& user = *UserData::sharedUserData();
+        Player& player = game_.player;
+        Hand& hand = game_.hand;
+        if (!player.tapButton("btn_close") || !player.waitFor(Screen::Map)) return false;
+        for (const int pet : {1001, 1002, 1003, 1004}) user.setPetLevel(pet, 0);
+        user.SetUserGold(std::max(user.GetUserGold(), 300));
+        user.setLootItemCnt(1, 3);
+        user.setLastSelectedPetIndex(0);
+        WeakPtr<qova_PetLayer> screen;
+        const auto open = [&] {
+            screen = qova_PetLayer::create();
+            director().runningScene()->addChild(screen.get(), 20);
+            hand.wait(1);
+        };
+        // On the pet screen, which may lie over the dialog before the level.
+        const auto tap = [&](std::string_view name) {
+            const Node* node = screen ? screen->findNode(name) : nullptr;
+            if (node) hand.tap(*node);
+            return node != nullptr;
+        };
+        open();
+        for (const auto& [number, name] :
+             {std::pair{4, "bird"}, {3, "horse"}, {2, "rabbit"}, {1, "squirrel"}}) {
+            if (!tap(fmt::format("ckb_pet_{}", number))) return false;
+            shoot(fmt::format("pets_{}", name), 0.5f);
+        }
+        if (!tap("pet_btn_unlock")) return false;
+        shoot("pets_unlocking", 0.4f);
+        shoot("pets_unlocked", 1.2f);
+        if (!tap("pet_btn_upgrade")) return false;
+        shoot("pets_upgrading", 0.35f);
+        hand.wait(1.2f);
+        hand.pressKey(Key::Back);
+        hand.wait(1);
+
+        user.setPetLevel(1001, 0);
+        user.setUsedStars(0);
+        user.setLootItemCnt(1, 2);
+        if (!player.tapLevel(2) || !player.waitFor(Screen::PreLevel)) return false;
+        open();
+        shoot("pets_tutorial_unlock");
+        if (!tap("pet_btn_unlock")) return false;
+        shoot("pets_tutorial_close", 1.5f);
+        if (!tap("common_btn_close")) return false;
+        shoot("pets_tutorial_play", 1);
+        // Play would start level 2 and its own lesson; the tour goes back to the map instead.
+        director().runningScene()->removeChild(kLockOutTag);
+        return player.tapButton("common_btn_close") && player.waitFor(Screen::Map);
     }
 
     // The level that brings the mallet shows how it is used: its slot, then a piece to knock out.
