@@ -50,7 +50,7 @@ void observeChanges(Node& node, Notifications::Callback unlocked, Notifications:
     node.observe(note::kSelectPet, std::move(shown));
 }
 
-// The pet joins the next level, and the pet screen opens on it.
+// The variant's pick: the pet joins the next level, and the pet screen opens on it.
 void choose(int pet) {
     user().setSelectPetIndex(pet);
     user().setLastSelectedPetIndex(pet);
@@ -120,8 +120,7 @@ void qova_PetSkillLayer::petSkillSelected(CheckBox& box, bool selected) {
 void qova_PetSkillLayer::clickLogic(int pet) {
     for (auto& [tag, box] : petBoxes_)
         if (box->isEnabled()) box->setSelected(tag == pet);
-    // An unlocked pet that is picked here joins the next level; a locked one cannot.
-    if (!isLocked(pet)) choose(pet);
+    // The pick is only looked at here; neither the pet for play nor the one shown first changes.
     showPetSkill(pet);
     notifications().post(note::kUpdatePetInfo, pet);
 }
@@ -179,8 +178,6 @@ void qova_PetSkillLayer::updateSignStatus() {
 }
 
 void qova_PetSkillLayer::unlockSkill(int pet) {
-    if (const auto box = petBoxes_.find(pet); box != petBoxes_.end() && box->second->isSelected())
-        choose(pet);
     updateSignStatus();
     unlockAnim(pet);
 }
