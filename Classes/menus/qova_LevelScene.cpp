@@ -66,7 +66,7 @@ void qova_LevelScene::onEnter() {
 void qova_LevelScene::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
     qova_LevelMapData::ShareLevelMapData()->initData();
-    InitBG();
+    isPaged_ ? InitPages() : InitBG();
     InitTop();
     transformOut();
 }
@@ -97,6 +97,7 @@ void qova_LevelScene::observeNotes() {
     observe(note::kStarRateEnd, &qova_LevelScene::starRateEnd);
     observe(note::kStarUnlockEnd, &qova_LevelScene::levelUnlockEnd);
     observe(note::kChangeMapZorder, &qova_LevelScene::changeMapZorder);
+    observe(note::kNewbieOk, &qova_LevelScene::NewbieOK);
 }
 
 // Every locked button asks for this while it is made, so it runs before the top bar is there.

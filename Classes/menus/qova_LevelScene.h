@@ -16,6 +16,8 @@ public:
     static engine::Scene* scene(int level, bool, bool);
     // With a map that opens the selected level's dialog by itself.
     static engine::Scene* autoSelectScene();
+    // With the map laid out in pages (qova_LevelScene_Pages.cpp). No screen opens it.
+    static engine::Scene* pagedScene();
     static qova_LevelScene* create() { return engine::makeAndInit<qova_LevelScene>(); }
     // The newest map. When there is none, one that nobody sees and that lasts for this frame.
     static qova_LevelScene* GetInstance();
@@ -45,6 +47,19 @@ public:
     void onAddLives(engine::Node* button);
     void onAddGold(engine::Node* button);
 
+    // The paged map's (qova_LevelScene_Pages.cpp). Adds the picture of that page and its decorations, once; a
+    // page outside the map is ignored.
+    void addBgByPage(int page);
+    // Puts the selected level, or else the newest, in the middle of the screen.
+    void scroll2LastPos();
+    // The decorations of that page, on the node of its picture.
+    void initEnvAnim(engine::Node& node, int page);
+
+    // The offers (qova_LevelScene_Shops.cpp). Opens the new-player pack's offer over the map.
+    void showNewbie();
+    // Pack 10 has been credited: the offer is taken and its boosters are handed out, once.
+    void NewbieOK();
+
     // While it is above 0 the map's buttons do nothing.
     PROPERTY(int, getClickGuard, setClickGuard, clickGuard_) = 0;
     // Holds the pictures of a map that is laid out in pages. The grid has none.
@@ -52,7 +67,7 @@ public:
 
     void blockInput();
     void observeNotes();
-    void UpScrollViewMsg() {}
+    void UpScrollViewMsg(int signedPage);
     void sound_In();
     void swishSoon();
 
@@ -70,6 +85,9 @@ public:
     // qova_LevelScene_Grid.cpp
     void InitBG();
     void changeMapZorder(int level);
+
+    // qova_LevelScene_Pages.cpp
+    void InitPages();
 
     // qova_LevelScene_TopBar.cpp
     void InitTop();
@@ -92,6 +110,7 @@ public:
     static inline engine::WeakPtr<qova_LevelScene> current_;
 
     bool autoSelects_ = false;
+    bool isPaged_ = false;
     bool entryChainDone_ = false;
     bool busy_ = false;
     bool leaving_ = false;

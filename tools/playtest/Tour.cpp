@@ -4,6 +4,8 @@
 #include "Classes/board/qova_GameHero.h"
 #include "Classes/data/UserData.h"
 #include "Classes/economy/qova_PetLayer.h"
+#include "Classes/economy/qova_SalesPromitionLayer.h"
+#include "Classes/menus/qova_LevelScene.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
 #include "Classes/tutorial/qova_GuideScene.h"
@@ -30,7 +32,8 @@ public:
 
     bool walk() {
         return visitStory() && visitMenus() && visitLevel() && visitLoss() && visitWin() && visitBoss() &&
-               visitHero() && visitPets() && visitPetScreen() && visitBoosterTutorial() && game_.isSound();
+               visitHero() && visitPets() && visitPetScreen() && visitBoosterTutorial() && visitOffers() &&
+               game_.isSound();
     }
 
 private:
@@ -317,6 +320,36 @@ private:
         game_.hand.tap(board.toWorld(board.positionOfItem(3, 3)));
         game_.hand.wait(3);
         return !gesture();
+    }
+
+    // No screen opens the two offers or the paged map yet, so the tour opens them directly.
+    bool visitOffers() {
+        Hand& hand = game_.hand;
+        const auto tapNamed = [&](std::string_view name) {
+            const Node* button = director().runningScene()->findNode(name);
+            if (button) hand.tap(*button);
+            return button != nullptr;
+        };
+        director().replaceScene(qova_LevelScene::scene(0, false, false));
+        if (!game_.player.waitFor(Screen::Map)) return false;
+        hand.wait(1);
+        qova_LevelScene::GetInstance()->showNewbie();
+        shoot("newbie_pack", 1.2f);
+        if (!tapNamed("btn_close")) return false;
+        hand.wait(1);
+        qova_LevelScene::GetInstance()->addChild(qova_SalesPromitionLayer::create(), 20);
+        shoot("sale", 2);
+        if (!tapNamed("Button_Close")) return false;
+        hand.wait(1);
+
+        UserData::sharedUserData()->SetSelectLevel(0);
+        director().replaceScene(qova_LevelScene::pagedScene());
+        if (!game_.player.waitFor(Screen::Map)) return false;
+        shoot("paged_map", 1.5f);
+        const Size screen = director().visibleSize();
+        hand.drag({screen.width / 2, screen.height * 0.8f}, {screen.width / 2, screen.height * 0.2f}, 10);
+        shoot("paged_map_scrolled", 2.5f);
+        return game_.player.waitFor(Screen::Map);
     }
 
     // The bird's help button shows the birds at work on a board of their own, and then the level again.

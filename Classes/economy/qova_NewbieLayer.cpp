@@ -1,0 +1,35 @@
+#include "Classes/economy/qova_NewbieLayer.h"
+
+#include "Classes/app/Notes.h"
+#include "Classes/app/Sound.h"
+#include "Classes/economy/qova_BuyGoldData.h"
+
+using namespace engine;
+
+bool qova_NewbieLayer::init() {
+    loadLayout("NEWHAND_LAYOUT", {.in = "layout_in", .out = "layout_out"});
+    bindButton("btn_close", &qova_NewbieLayer::onClose);
+    bindButton("btn_ok", &qova_NewbieLayer::onBuy);
+    observe(note::kNewbieOk, &qova_NewbieLayer::onCredited);
+    return true;
+}
+
+void qova_NewbieLayer::onBuy() {
+    playSound("btnClick");
+    qova_BuyGoldData::SharedBuyGoldData()->buyGold(kPack);
+}
+
+void qova_NewbieLayer::onClose() {
+    playSound("btnClick");
+    close();
+}
+
+void qova_NewbieLayer::onCredited() {
+    if (!isLeaving()) close();
+}
+
+void qova_NewbieLayer::onExit() {
+    stopClip("Animation0");
+    stopClip("layout_out");
+    Dialog::onExit();
+}
