@@ -111,6 +111,8 @@ void qova_LevelScene::unlockNewLevelCallback() {
         qova_TutorialManager::getInstance()->setEndTutorialCallBack({this, &qova_LevelScene::openPlayLayout});
         return;
     }
+    // The prompt takes the place of the level's dialog that the map was asked for.
+    if (offerRating()) autoSelects_ = false;
     openPlayLayout();
 }
 

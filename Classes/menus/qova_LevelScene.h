@@ -97,6 +97,11 @@ public:
     bool answerShopTap(engine::Node* button);
     void VideoFree();
 
+    // qova_LevelScene_Rewards.cpp
+    // At a level that the rating table marks, unless the player has rated or was asked there. True when it
+    // opened the prompt.
+    bool offerRating();
+
     // qova_LevelScene_Lives.cpp
     void InitTopData();
     void startLifeRecoveryTimer();

@@ -65,6 +65,7 @@ Sighting look() {
         {Screen::Lost, childOf<qova_LoseLayer>(scene)},
         {Screen::Offer, childOf<qova_ContinueLayer>(scene)},
         {Screen::Pause, childOf<qova_PauseLayer>(play)},
+        {Screen::Rate, map ? map->findChild(dialogTag::kRate) : nullptr},
         {Screen::PreLevel, childOf<qova_PlayLayer>(scene)},
         {Screen::PreLevel, childOf<qova_PlayLayer>(map)},
         {Screen::Play, play},
@@ -133,12 +134,20 @@ void Player::checkPlayerState() {
 bool Player::waitFor(Screen screen) {
     const auto isThereOrInTheWay = [screen] {
         const Screen now = currentScreen();
-        return now == screen || now == Screen::Story;
+        return now == screen || now == Screen::Story || now == Screen::Rate;
     };
     for (;;) {
         if (!hand_.waitUntil(isThereOrInTheWay, kPatience)) return false;
         if (currentScreen() == screen) break;
-        if (!readStory()) return false;
+        if (currentScreen() == Screen::Rate) {
+            // The bot does not rate.
+            hand_.wait(kDialogOpeningTime);
+            if (!tapButton("btn_close") ||
+                !hand_.waitUntil([] { return currentScreen() != Screen::Rate; }, kPatience))
+                return false;
+        } else if (!readStory()) {
+            return false;
+        }
     }
     hand_.wait(kDialogOpeningTime);
     checkPlayerState();
@@ -212,6 +221,7 @@ std::optional<Result> Player::enter(int level) {
     }
 
     if (currentScreen() == Screen::Story && !readStory()) return Result::Stuck;
+    if (currentScreen() == Screen::Rate && !waitFor(Screen::Map)) return Result::Stuck;
     if (currentScreen() == Screen::Map) {
         if (!tapLevel(level) || level > UserData::sharedUserData()->GetUnlockLevel()) return Result::Refused;
         if (!waitFor(Screen::PreLevel)) return Result::Stuck;

@@ -3,6 +3,7 @@
 #include "Classes/app/Tags.h"
 #include "Classes/board/qova_GameHero.h"
 #include "Classes/data/UserData.h"
+#include "Classes/economy/qova_EverySignLayer.h"
 #include "Classes/economy/qova_PetLayer.h"
 #include "Classes/economy/qova_SalesPromitionLayer.h"
 #include "Classes/menus/qova_LevelScene.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Misses.h"
+#include "engine/io/Http.h"
 #include "engine/ui/Button.h"
 #include "tools/playtest/Commands.h"
 
@@ -31,9 +33,9 @@ public:
     Tour(const Setup& setup, std::filesystem::path folder) : game_(setup), folder_(std::move(folder)) {}
 
     bool walk() {
-        return visitStory() && visitMenus() && visitLevel() && visitLoss() && visitWin() && visitBoss() &&
-               visitHero() && visitPets() && visitPetScreen() && visitBoosterTutorial() && visitOffers() &&
-               game_.isSound();
+        return visitStory() && visitRewards() && visitMenus() && visitLevel() && visitLoss() && visitWin() &&
+               visitBoss() && visitHero() && visitPets() && visitPetScreen() && visitBoosterTutorial() &&
+               visitOffers() && game_.isSound();
     }
 
 private:
@@ -109,6 +111,44 @@ private:
         if (!hand.waitUntil(isShowing(kLockOutTag, true), kPatience)) return false;
         shoot("tutorial_lockout", 0.3f);
         return true;
+    }
+
+    // The rating prompt, at the level that asks for it; then the daily sign-in, which no screen opens, on a
+    // reward day as the web's date arrives.
+    bool visitRewards() {
+        constexpr int kRatingLevel = 20;
+        UserData& user = *UserData::sharedUserData();
+        Player& player = game_.player;
+        user.SetUnlockLevel(kRatingLevel, true);
+        if (!player.waitFor(Screen::Title) || !player.tapButton("btn_play") ||
+            !reach(Screen::Rate, "rating", 1) || !player.waitFor(Screen::Map))
+            return false;
+        user.SetUnlockLevel(kLevel, true);
+
+        user.setGetAwardsDayNum(4);
+        user.setGetAwardsDay(0);
+        director().runningScene()->addChild(qova_EverySignLayer::create(), qova_EverySignLayer::kZ);
+        shoot("sign_in_offline", 1.6f);
+        // Online for a moment, while the web's date arrives and the reward is claimed.
+        const bool wasOffline = http().isOffline();
+        http().setOffline(false);
+        const LocalTime today = wallClock().localNow();
+        user.initTime({std::to_string(today.year), std::to_string(today.month), std::to_string(today.day)});
+        shoot("sign_in", 0.2f);
+        const auto tapOnScene = [&](std::string_view name) {
+            const Node* button = director().runningScene()->findNode(name);
+            if (!button || !button->isVisible()) return false;
+            game_.hand.tap(*button);
+            return true;
+        };
+        if (!tapOnScene("btn_cp")) return false;
+        shoot("sign_in_award", 0.6f);
+        game_.hand.wait(2);
+        shoot("sign_in_claimed");
+        http().setOffline(wasOffline);
+        if (!tapOnScene("Button_Close")) return false;
+        game_.hand.wait(1);
+        return player.tapButton("back") && player.waitFor(Screen::Title);
     }
 
     bool visitMenus() {
