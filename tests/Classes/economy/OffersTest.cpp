@@ -23,6 +23,8 @@ constexpr int kMallet = 1;
 struct OffersTest : test::MenuStage {
     void SetUp() override {
         user().SetUnlockLevel(20);
+        // Level 20 asks for a rating; this player has rated.
+        user().SetUserRate(2);
         user().SetUserGold(100);
         for (int booster = 1; booster <= 4; ++booster) user().SetPropCnt(booster, 1);
         openMap();

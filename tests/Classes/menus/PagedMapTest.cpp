@@ -16,6 +16,8 @@ struct PagedMapTest : test::MenuStage {
     void openPaged(int unlocked, int selected = 0) {
         user().SetUnlockLevel(unlocked);
         user().SetSelectLevel(selected);
+        // No rating prompt in the way, at the levels that ask for one.
+        user().SetUserRate(2);
         openMap(qova_LevelScene::pagedScene());
     }
     qova_LevelScrollView& view() { return named<qova_LevelScrollView>("levels"); }
