@@ -7,6 +7,8 @@ inline constexpr int kPreLevel = 10022;
 inline constexpr int kWin = 4001;
 inline constexpr int kLose = 4002;
 inline constexpr int kContinue = 4004;
+inline constexpr int kGoldShop = 4010;
+inline constexpr int kLifeShop = 4011;
 // A tutorial's overlay or mask. The board takes no touch while the scene has one.
 inline constexpr int kTutorial = 999;
 

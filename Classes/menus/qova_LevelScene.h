@@ -45,6 +45,17 @@ public:
     void onAddLives(engine::Node* button);
     void onAddGold(engine::Node* button);
 
+    // A rewarded video has been watched. On a map that is not on the screen, the gold comes at once.
+    void showVideoCallBack();
+    void onFrameEvent2(engine::Armature&, const std::string& event);
+    void purcoinAnimCB();
+    // With the height from which the heart flies.
+    void purLifeSucc(int height);
+    void purLifeAnimCB();
+    void purchaseSucc(int pack);
+    void initUnlimitedLifeStatus();
+    void playAddCoinsTextAnimation();
+
     // While it is above 0 the map's buttons do nothing.
     PROPERTY(int, getClickGuard, setClickGuard, clickGuard_) = 0;
     // Holds the pictures of a map that is laid out in pages. The grid has none.
@@ -88,6 +99,12 @@ public:
     void countDownToNextLife();
     void showFullBar();
 
+    // qova_LevelScene_Shops.cpp
+    void observeShopNotes();
+    void blockForFlight();
+    void unblockAfterFlight();
+    void payWhatIsInFlight();
+
     static constexpr float kTimerScale = 0.6f;
     static inline engine::WeakPtr<qova_LevelScene> current_;
 
@@ -95,6 +112,9 @@ public:
     bool entryChainDone_ = false;
     bool busy_ = false;
     bool leaving_ = false;
+    // What is flying to the top bar, and not yet paid.
+    int videoCoinsInFlight_ = 0;
+    int refillsInFlight_ = 0;
 
     engine::RefPtr<engine::ScrollView> scrollView_;
     // Null until the map has entered.
