@@ -36,6 +36,7 @@ protected:
     void bindButton(std::string_view name, void (Self::*handler)()) {
         bind(name, [self = static_cast<Self*>(this), handler] { (self->*handler)(); });
     }
+    void bindButton(std::string_view name, std::function<void()> onLift) { bind(name, std::move(onLift)); }
     // Hears every phase of a touch on a bound button, before the button's own handler does.
     virtual void onButtonTouch(engine::Widget& /*button*/, engine::TouchPhase) {}
 

@@ -2,6 +2,7 @@
 
 #include "Classes/app/StoreKeys.h"
 #include "Classes/economy/qova_BuyGoldData.h"
+#include "Classes/menus/qova_LevelScene.h"
 #include "Classes/social/qova_FacebookMgr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,7 @@ void paySucc(std::string_view productId) {
 void coinsReward() {
     store().setInt(key::kVideosToday, store().getInt(key::kVideosToday) + 1);
     logDebug("a video was watched");
+    qova_LevelScene::GetInstance()->showVideoCallBack();
 }
 
 void nativeCallback(int code, const char* text) {

@@ -28,6 +28,11 @@ inline constexpr const char* kOpenLifeLayout = "notify_open_life_layout";
 inline constexpr const char* kLifeLayoutOpened = "notify_life_layout_opened";
 inline constexpr const char* kLifeLayoutClosed = "notify_life_layout_closed";
 inline constexpr const char* kLifeIsFull = "life_is_full";
+// The life shop has taken its gold. The refill carries the height on the screen from which its heart flies.
+inline constexpr const char* kCloseBuyLifeLayout = "close_buylife_layout";
+inline constexpr const char* kPurLifeSucc = "pur_life_succ";
+// The map's "+50" for the gold of connecting.
+inline constexpr const char* kShowAddCoinsAnimation = "show_add_coins_animation";
 // Each second on the map, unless lives are unlimited.
 inline constexpr const char* kAdjustScrollView = "adjust_scroll_view";
 inline constexpr const char* kPetOpened = "notify_pet_opened";

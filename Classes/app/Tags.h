@@ -9,6 +9,8 @@ inline constexpr int kLose = 4002;
 inline constexpr int kContinue = 4004;
 // On the map.
 inline constexpr int kRate = 11111;
+inline constexpr int kGoldShop = 4010;
+inline constexpr int kLifeShop = 4011;
 // A tutorial's overlay or mask. The board takes no touch while the scene has one.
 inline constexpr int kTutorial = 999;
 

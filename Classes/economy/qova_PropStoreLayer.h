@@ -20,7 +20,11 @@ private:
     void purchase(int price);
     void onClose();
     void giveTouchesBack();
-    void hideForShop() { setVisible(false); }
+    // Its dim goes too, so that the shop's is the only one.
+    void hideForShop() {
+        undim();
+        setVisible(false);
+    }
     void showAfterShop();
 
     int booster_ = 0;

@@ -74,6 +74,7 @@ void qova_LevelScene::onEnterTransitionDidFinish() {
 void qova_LevelScene::onExit() {
     logDebug("LevelScene OnExit");
     notifications().stopObserving(*this);
+    payWhatIsInFlight();
     notifications().post(note::kEndTransform);
     Layer::onExit();
 }
@@ -98,6 +99,7 @@ void qova_LevelScene::observeNotes() {
     observe(note::kStarUnlockEnd, &qova_LevelScene::levelUnlockEnd);
     observe(note::kChangeMapZorder, &qova_LevelScene::changeMapZorder);
     observe(note::kNewbieOk, &qova_LevelScene::NewbieOK);
+    observeShopNotes();
 }
 
 // Every locked button asks for this while it is made, so it runs before the top bar is there.

@@ -55,10 +55,22 @@ public:
     // The decorations of that page, on the node of its picture.
     void initEnvAnim(engine::Node& node, int page);
 
-    // The offers (qova_LevelScene_Shops.cpp). Opens the new-player pack's offer over the map.
+    // The offers (qova_LevelScene_Offers.cpp). Opens the new-player pack's offer over the map.
     void showNewbie();
     // Pack 10 has been credited: the offer is taken and its boosters are handed out, once.
     void NewbieOK();
+
+    // Purchases and rewards (qova_LevelScene_Shops.cpp).
+    // A rewarded video has been watched. On a map that is not on the screen, the gold comes at once.
+    void showVideoCallBack();
+    void onFrameEvent2(engine::Armature&, const std::string& event);
+    void purcoinAnimCB();
+    // With the height from which the heart flies.
+    void purLifeSucc(int height);
+    void purLifeAnimCB();
+    void purchaseSucc(int pack);
+    void initUnlimitedLifeStatus();
+    void playAddCoinsTextAnimation();
 
     // While it is above 0 the map's buttons do nothing.
     PROPERTY(int, getClickGuard, setClickGuard, clickGuard_) = 0;
@@ -111,6 +123,12 @@ public:
     void countDownToNextLife();
     void showFullBar();
 
+    // qova_LevelScene_Shops.cpp
+    void observeShopNotes();
+    void blockForFlight();
+    void unblockAfterFlight();
+    void payWhatIsInFlight();
+
     static constexpr float kTimerScale = 0.6f;
     static inline engine::WeakPtr<qova_LevelScene> current_;
 
@@ -119,6 +137,9 @@ public:
     bool entryChainDone_ = false;
     bool busy_ = false;
     bool leaving_ = false;
+    // What is flying to the top bar, and not yet paid.
+    int videoCoinsInFlight_ = 0;
+    int refillsInFlight_ = 0;
 
     engine::RefPtr<engine::ScrollView> scrollView_;
     // Null until the map has entered.

@@ -130,14 +130,6 @@ bool qova_LevelScene::answerShopTap(Node* button) {
     return true;
 }
 
-void qova_LevelScene::onAddLives(Node* button) {
-    answerShopTap(button);
-}
-
-void qova_LevelScene::onAddGold(Node* button) {
-    if (answerShopTap(button)) notifications().post(note::kShopOpened);
-}
-
 void qova_LevelScene::VideoFree() {
     OpJni::callVideoPlay();
 }

@@ -1,16 +1,20 @@
 #include "Classes/play/qova_GameScene.h"
 
+#include "Classes/app/Notes.h"
 #include "Classes/app/OpJni.h"
+#include "Classes/app/Tags.h"
 #include "Classes/app/Transition.h"
 #include "Classes/app/qova_SoundController.h"
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/data/UserData.h"
+#include "Classes/economy/qova_BuyGoldLayer.h"
 #include "Classes/menus/qova_LevelScene.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/rules/qova_RemoveLogic.h"
 #include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Notifications.h"
 #include "engine/io/Store.h"
 
 using namespace engine;
@@ -57,6 +61,13 @@ bool qova_GameScene::init() {
 void qova_GameScene::onEnter() {
     Layer::onEnter();
     handleTouches(Swallow::No);
+    observe(note::kOpenShop, &qova_GameScene::openShop);
+}
+
+void qova_GameScene::openShop() {
+    constexpr int kShopZ = 600;
+    director().runningScene()->addChild(qova_BuyGoldLayer::create(), kShopZ, dialogTag::kGoldShop);
+    notifications().post(note::kShopOpened);
 }
 
 void qova_GameScene::onEnterTransitionDidFinish() {

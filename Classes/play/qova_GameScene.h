@@ -49,6 +49,8 @@ public:
     void resumeGame();
     // Wins the level at once.
     void pass();
+    // The gold shop, over whatever dialog found the gold short.
+    void openShop();
 
     // The board's reports.
     void GameMove();

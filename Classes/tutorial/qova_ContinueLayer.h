@@ -16,6 +16,9 @@ private:
     void onAddMoves();
     void doPurchase(int price);
     void onEnd();
-    void doHideLayout() { setVisible(false); }
+    void doHideLayout() {
+        undim();
+        setVisible(false);
+    }
     void doShowLayout();
 };

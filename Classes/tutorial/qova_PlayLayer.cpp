@@ -194,7 +194,8 @@ void qova_PlayLayer::doShow() {
 }
 
 void qova_PlayLayer::onKeyReleased(Key) {
-    if (!isLeaving() && !isHeldByTutorial(level)) onClose();
+    // Hidden under the life shop, the key is the shop's.
+    if (isVisible() && !isLeaving() && !isHeldByTutorial(level)) onClose();
 }
 
 void qova_PlayLayer::onClose() {

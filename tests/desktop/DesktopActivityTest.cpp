@@ -24,7 +24,8 @@ TEST_F(DesktopActivityTest, PurchasesAndVideosCompleteAfterAMomentWhateverTheSce
     tick();
     EXPECT_EQ(UserData::sharedUserData()->GetUserGold(), 50);
     wait(3);
-    EXPECT_EQ(UserData::sharedUserData()->GetUserGold(), 350);
+    // Two packs, and a video's five with no map to fly them to.
+    EXPECT_EQ(UserData::sharedUserData()->GetUserGold(), 50 + 25 + 275 + 5);
     EXPECT_EQ(store().getInt("NUMBER"), 1);
 }
 

@@ -3,6 +3,9 @@
 #include "Classes/app/Tags.h"
 #include "Classes/app/Transition.h"
 #include "Classes/data/UserData.h"
+#include "Classes/economy/qova_BuyGoldLayer.h"
+#include "Classes/economy/qova_BuyLifeLayer.h"
+#include "Classes/economy/qova_PropStoreLayer.h"
 #include "Classes/menus/qova_LevelScene.h"
 #include "Classes/menus/qova_LevelSprite.h"
 #include "Classes/menus/qova_MainScene.h"
@@ -61,11 +64,16 @@ Sighting look() {
 
     const Sighting fromTheTop[] = {
         {Screen::Story, scene->findChild(qova_OverlayLayer::kStoryName)},
+        // Whatever the gold shop lies on is hidden.
+        {Screen::GoldShop, childOf<qova_BuyGoldLayer>(scene)},
+        {Screen::GoldShop, childOf<qova_BuyGoldLayer>(map)},
+        {Screen::LifeShop, childOf<qova_BuyLifeLayer>(map)},
         {Screen::Won, childOf<qova_WinLayer>(scene)},
         {Screen::Lost, childOf<qova_LoseLayer>(scene)},
         {Screen::Offer, childOf<qova_ContinueLayer>(scene)},
         {Screen::Pause, childOf<qova_PauseLayer>(play)},
         {Screen::Rate, map ? map->findChild(dialogTag::kRate) : nullptr},
+        {Screen::BoosterShop, childOf<qova_PropStoreLayer>(play)},
         {Screen::PreLevel, childOf<qova_PlayLayer>(scene)},
         {Screen::PreLevel, childOf<qova_PlayLayer>(map)},
         {Screen::Play, play},

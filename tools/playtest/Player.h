@@ -12,7 +12,22 @@ class qova_GameScene;
 namespace playtest {
 
 // The one on top. A screen whose transition is still opening, or a title that is loading, is none yet.
-enum class Screen { None, Title, Map, Story, PreLevel, Play, Pause, Offer, Won, Lost, Rate };
+enum class Screen {
+    None,
+    Title,
+    Map,
+    Story,
+    PreLevel,
+    Play,
+    Pause,
+    Offer,
+    Won,
+    Lost,
+    GoldShop,
+    LifeShop,
+    BoosterShop,
+    Rate
+};
 enum class Result { Won, Lost, Refused, Stuck };
 
 // In game seconds: this long without anything being accepted is being stuck.

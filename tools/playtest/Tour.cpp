@@ -154,8 +154,41 @@ private:
     bool visitMenus() {
         Player& player = game_.player;
         return reach(Screen::Title, "title", 1) && player.tapButton("btn_play") &&
-               reach(Screen::Map, "map") && player.tapLevel(kLevel) && reach(Screen::PreLevel, "pre_level") &&
-               player.tapButton("btn_play");
+               reach(Screen::Map, "map") && visitShops() && player.tapLevel(kLevel) &&
+               reach(Screen::PreLevel, "pre_level") && player.tapButton("btn_play");
+    }
+
+    // The two shops of the map, and what flies to its top bar: a refill's heart, a video's coin and a
+    // purchase's shower, the last on the offer of unlimited lives.
+    bool visitShops() {
+        Player& player = game_.player;
+        Hand& hand = game_.hand;
+        UserData& user = *UserData::sharedUserData();
+        const int gold = user.GetUserGold();
+        user.SetUserGold(0);
+        if (!player.tapButton("add_lives") || !reach(Screen::LifeShop, "life_shop") ||
+            !player.tapButton("buylife_btn_buy") || !reach(Screen::GoldShop, "gold_shop"))
+            return false;
+        user.SetUserGold(gold);
+        if (!player.tapButton("common_btn_close") || !player.waitFor(Screen::LifeShop) ||
+            !player.tapButton("buylife_btn_buy"))
+            return false;
+        shoot("refill_heart", 0.5f);
+        if (!player.waitFor(Screen::Map)) return false;
+        hand.wait(1);
+
+        qova_LevelScene::GetInstance()->showVideoCallBack();
+        shoot("video_coins", 0.6f);
+        shoot("video_coin_flight", 0.6f);
+        hand.wait(1);
+        if (!player.tapButton("add_gold") || !player.waitFor(Screen::GoldShop) ||
+            !player.tapButton("shop_btn_buy_2"))
+            return false;
+        shoot("gold_shower", 0.8f);
+        if (!player.tapButton("common_btn_close") || !player.waitFor(Screen::Map)) return false;
+        shoot("unlimited_lives", 1);
+        return player.tapButton("add_gold") && reach(Screen::GoldShop, "gold_shop_plain") &&
+               player.tapButton("common_btn_close") && player.waitFor(Screen::Map);
     }
 
     bool visitLevel() {
@@ -189,7 +222,15 @@ private:
         level.updatePropStatus();
         game_.hand.tap(slot);
         shoot("booster_shop", 1);
-        if (!game_.player.tapButton("common_btn_close")) return false;
+        // Too little gold asks for the gold shop, over the booster shop.
+        const int gold = user.GetUserGold();
+        user.SetUserGold(0);
+        if (!game_.player.tapButton("btn_prop_purchase") || !reach(Screen::GoldShop, "gold_shop_in_play"))
+            return false;
+        user.SetUserGold(gold);
+        if (!game_.player.tapButton("common_btn_close") || !game_.player.waitFor(Screen::BoosterShop) ||
+            !game_.player.tapButton("common_btn_close"))
+            return false;
         game_.hand.wait(1);
         user.SetPropCnt(1, stock);
         level.updatePropStatus();

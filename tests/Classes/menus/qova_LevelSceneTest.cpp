@@ -99,6 +99,8 @@ TEST_F(MapTest, ThereIsNeverASecondDialogOnTheMapOrOnTheScene) {
         notifications().post("notify_play", 1);
         EXPECT_EQ(dialogs(), 1);
 
+        // A hidden dialog leaves the back key to what lies over it.
+        notifications().post("notify_pet_closed");
         pressKey(Key::Back);
         EXPECT_EQ(covers(), 0);
         wait(kSettle);

@@ -1,5 +1,6 @@
 // The booster bar and its shop, played through real touches: a booster is picked from its slot, aimed at a
 // cell and fired, and whichever way that ends the bar is as it was and the board takes moves again.
+#include "Classes/app/NativeEntries.h"
 #include "Classes/app/Notes.h"
 #include "Classes/economy/qova_PropStoreLayer.h"
 #include "Classes/rules/Busy.h"
@@ -256,7 +257,7 @@ TEST_F(Boosters, AnEmptySlotOpensTheShopWhichSellsAPackForGold) {
     EXPECT_EQ(openShop(), nullptr);
     expectBarAtRest();
 
-    // Too little gold, and then enough.
+    // Too little gold: the gold shop, over the booster shop, sells a pack.
     user().SetUserGold(14);
     tap(slot(kMallet));
     ASSERT_NE(openShop(), nullptr);
@@ -266,11 +267,23 @@ TEST_F(Boosters, AnEmptySlotOpensTheShopWhichSellsAPackForGold) {
     tap(named("btn_prop_purchase"));
     EXPECT_THAT(takeHeard(), testing::ElementsAre(note::kOpenShop));
     EXPECT_EQ(user().GetUserGold(), 14);
-    user().SetUserGold(15);
+    EXPECT_FALSE(openShop()->isVisible());
+    EXPECT_EQ(user().openDialogStack.size(), 1);
+    wait(1);
+    java.takeCalls();
+    tap(named("shop_btn_buy_1"));
+    EXPECT_THAT(java.takeCalls(), testing::Contains(R"(callLaunchPurchaseFlow("com.larvisto.free.1"))"));
+    native::paySucc("com.larvisto.free.1");
+    EXPECT_EQ(user().GetUserGold(), 39);
+    takeHeard();
+    pressKey(Key::Back);
+    wait(1);
+    ASSERT_TRUE(openShop()->isVisible());
+    EXPECT_EQ(user().openDialogStack.size(), 1);
     tap(named("btn_prop_purchase"));
     EXPECT_THAT(takeHeard(),
                 testing::ElementsAre(note::kGoldModify, std::string(note::kPurchaseProp) + ":1"));
-    EXPECT_EQ(user().GetUserGold(), 0);
+    EXPECT_EQ(user().GetUserGold(), 39 - 15);
     EXPECT_EQ(user().GetPropCnt(kMallet), 3);
     tick();
     EXPECT_EQ(openShop(), nullptr);

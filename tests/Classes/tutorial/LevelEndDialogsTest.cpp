@@ -139,10 +139,13 @@ TEST_F(LevelEndTest, TheOfferSellsFiveMovesForItsPriceOrSendsThePlayerToTheShop)
     EXPECT_EQ(named("label_cost").scale(), Vec2(0.4f));
     EXPECT_EQ(named("label_cost").opacity(), 210);
 
-    notifications().post("notify_shop_opened");
+    // The gold shop has opened over it.
     EXPECT_FALSE(named("btn_add_moves").isShown());
+    EXPECT_EQ(user().openDialogStack.size(), 1);
     user().SetUserGold(10);
-    notifications().post("notify_shop_closed");
+    wait(kSettle);
+    pressKey(Key::Back);
+    wait(kSettle);
     EXPECT_TRUE(named("btn_add_moves").isShown());
     EXPECT_EQ(user().openDialogStack.size(), 1);
 

@@ -89,6 +89,9 @@ TEST_F(PreLevelTest, TooFewLivesAskForMoreAndUnlimitedOnesCostNothing) {
     tap(named("btn_play"));
     wait(2);
     EXPECT_THAT(takeHeard(), ElementsAre("notify_open_life_layout"));
+    // The life shop that the map opened goes again.
+    pressKey(Key::Back);
+    wait(kSettle);
 
     qova_PromotionData::SharedPromotionData()->setUnlimitedLifeStartTime();
     tap(named("btn_play"));

@@ -1,0 +1,25 @@
+// The life shop over the map: fills the lives up to the cap for gold. It takes the gold and goes, and the map
+// flies the heart and gives the lives when it lands. When gold is short it waits, hidden, under the gold
+// shop.
+#pragma once
+
+#include "Classes/app/Dialog.h"
+
+class qova_BuyLifeLayer : public Dialog {
+public:
+    static qova_BuyLifeLayer* create() { return engine::makeAndInit<qova_BuyLifeLayer>(); }
+    bool init();
+    void onEnter() override;
+    void onExit() override;
+    void onKeyReleased(engine::Key key) override;
+
+private:
+    void onButtonTouch(engine::Widget& button, engine::TouchPhase phase) override;
+    void onBuy();
+    void purchase(int price);
+    void onClose();
+    void hideForShop();
+    void showAfterShop();
+    // Where the heart starts, as a height on the screen.
+    int lifeIconHeight();
+};

@@ -1,0 +1,50 @@
+// The offers that the map would open over itself, and its answer when one of them has been paid for.
+#include "Classes/menus/qova_LevelScene.h"
+
+#include "Classes/app/Sound.h"
+#include "Classes/data/UserData.h"
+#include "Classes/economy/qova_NewbieLayer.h"
+#include "engine/animation/ArmatureLibrary.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Widget.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDialogZ = 20;
+constexpr int kCelebrationZ = 300;
+constexpr const char* kCelebrationFile = "UI/Export/json/res/exportJson/newhand_prop.ExportJson";
+constexpr const char* kNewbieIcon = "btn_newhand";
+// The boosters of the pack, one of each: the bottle, the wand and the firecracker.
+constexpr int kPackBoosters[] = {2, 3, 4};
+
+}  // namespace
+
+void qova_LevelScene::showNewbie() {
+    playSound("swipe_in_out");
+    if (qova_NewbieLayer* offer = qova_NewbieLayer::create()) addChild(offer, kDialogZ);
+}
+
+void qova_LevelScene::NewbieOK() {
+    UserData& user = *UserData::sharedUserData();
+    // The gold of every completion is credited; the boosters come with the first only.
+    if (user.GetIsNewbie()) return logInfo("the new-player pack has been taken before");
+    user.SetIsNewbie();
+    for (const int booster : kPackBoosters) user.SetPropCnt(booster, user.GetPropCnt(booster) + 1);
+
+    armatures().load(kCelebrationFile);
+    Armature* celebration = Armature::create("newhand_prop");
+    celebration->setPosition(director().visibleSize().centre());
+    addChild(celebration, kCelebrationZ);
+    celebration->setMovementHandler({this, [](Armature& armature, MovementEvent event, const std::string&) {
+                                         if (event == MovementEvent::Complete) armature.removeFromParent();
+                                     }});
+    celebration->play("add");
+
+    if (auto* icon = findNode<Widget>(kNewbieIcon)) {
+        icon->setVisible(false);
+        icon->setEnabled(false);
+    }
+}
