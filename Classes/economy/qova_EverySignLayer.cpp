@@ -63,9 +63,13 @@ void setLabel(Node* label, std::string_view text) {
 
 // The table writes a line break as "\n".
 std::string textOf(std::string_view key) {
-    std::string text = UINameUtil::sharedUINameUtil()->getUIName(key);
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
-        text.replace(at, 2, "\n");
+    const std::string written = UINameUtil::sharedUINameUtil()->getUIName(key);
+    std::string text;
+    for (std::size_t at = 0; at < written.size(); ++at) {
+        const bool isBreak = written[at] == '\\' && at + 1 < written.size() && written[at + 1] == 'n';
+        text += isBreak ? '\n' : written[at];
+        if (isBreak) ++at;
+    }
     return text;
 }
 
