@@ -1,5 +1,6 @@
 // A walk past every screen and dialog. It goes by touches where a player could, and takes short cuts
 // elsewhere.
+#include "Classes/app/NativeEntries.h"
 #include "Classes/app/Tags.h"
 #include "Classes/board/qova_GameHero.h"
 #include "Classes/data/UserData.h"
@@ -9,6 +10,7 @@
 #include "Classes/menus/qova_LevelScene.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/social/qova_FacebookMgr.h"
 #include "Classes/tutorial/qova_GuideScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -35,7 +37,7 @@ public:
     bool walk() {
         return visitStory() && visitRewards() && visitMenus() && visitLevel() && visitLoss() && visitWin() &&
                visitBoss() && visitHero() && visitPets() && visitPetScreen() && visitBoosterTutorial() &&
-               visitOffers() && game_.isSound();
+               visitOffers() && visitSocial() && game_.isSound();
     }
 
 private:
@@ -430,6 +432,26 @@ private:
         const Size screen = director().visibleSize();
         hand.drag({screen.width / 2, screen.height * 0.8f}, {screen.width / 2, screen.height * 0.2f}, 10);
         shoot("paged_map_scrolled", 2.5f);
+        return game_.player.waitFor(Screen::Map);
+    }
+
+    // The connection dialog in both its modes, on the map: a login while the device is offline, and the
+    // plugin's word that it has no connection.
+    bool visitSocial() {
+        Hand& hand = game_.hand;
+        const bool wasOffline = http().isOffline();
+        http().setOffline(true);
+        qova_FacebookMgr::GetInstance()->Login();
+        http().setOffline(wasOffline);
+        shoot("connect_try_again", 1);
+        hand.pressKey(Key::Back);
+        hand.wait(1);
+        native::nativeCallback(1200000, nullptr);
+        shoot("connect_failed", 1);
+        const Node* ok = director().runningScene()->findNode("btn_ok");
+        if (!ok) return false;
+        hand.tap(*ok);
+        hand.wait(1);
         return game_.player.waitFor(Screen::Map);
     }
 
