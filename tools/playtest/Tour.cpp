@@ -1,13 +1,16 @@
 // A walk past every screen and dialog. It goes by touches where a player could, and takes short cuts
 // elsewhere.
 #include "Classes/app/NativeEntries.h"
+#include "Classes/app/Notes.h"
 #include "Classes/app/Tags.h"
+#include "Classes/app/qova_SettingLayer.h"
 #include "Classes/board/qova_GameHero.h"
 #include "Classes/data/UserData.h"
 #include "Classes/economy/qova_EverySignLayer.h"
 #include "Classes/economy/qova_PetLayer.h"
 #include "Classes/economy/qova_SalesPromitionLayer.h"
 #include "Classes/menus/qova_LevelScene.h"
+#include "Classes/menus/qova_MainScene.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
 #include "Classes/social/qova_FacebookMgr.h"
@@ -15,6 +18,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Misses.h"
+#include "engine/core/Notifications.h"
 #include "engine/io/Http.h"
 #include "engine/ui/Button.h"
 #include "tools/playtest/Commands.h"
@@ -29,6 +33,16 @@ constexpr int kLevel = 8;
 // The first chapter's boss.
 constexpr int kBossLevel = 15;
 constexpr int kLockOutTag = 99999;
+
+// The first of that class on the screen, depth first.
+template <class T>
+T* findOnScreen(Node& node) {
+    if (auto* found = dynamic_cast<T*>(&node)) return found;
+    for (Node* child : node.children()) {
+        if (T* found = findOnScreen<T>(*child)) return found;
+    }
+    return nullptr;
+}
 
 class Tour {
 public:
@@ -452,7 +466,27 @@ private:
         if (!ok) return false;
         hand.tap(*ok);
         hand.wait(1);
-        return game_.player.waitFor(Screen::Map);
+        return game_.player.waitFor(Screen::Map) && visitSettings();
+    }
+
+    // No button opens the settings, so the tour calls the title's handler for one: with the music's slider at
+    // its bottom, logged out, and then as a login reaches it.
+    bool visitSettings() {
+        Hand& hand = game_.hand;
+        UserData& user = *UserData::sharedUserData();
+        if (!game_.player.tapButton("back") || !game_.player.waitFor(Screen::Title)) return false;
+        auto* title = findOnScreen<qova_MainScene>(*director().runningScene());
+        if (!title) return false;
+        const int musicVolume = user.GetMusicValue();
+        user.SetMusicValue(qova_SettingLayer::kLowest);
+        title->onSetting(*Button::create(), TouchPhase::Ended);
+        shoot("settings", 1);
+        notifications().post(note::kFacebookLogin);
+        shoot("settings_logged_in", 0.2f);
+        hand.pressKey(Key::Back);
+        hand.wait(1);
+        user.SetMusicValue(musicVolume);
+        return !findOnScreen<qova_SettingLayer>(*director().runningScene());
     }
 
     // The bird's help button shows the birds at work on a board of their own, and then the level again.
