@@ -13,7 +13,9 @@
 #include "Classes/menus/qova_MainScene.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/social/qova_ConnectLayout.h"
 #include "Classes/social/qova_FacebookMgr.h"
+#include "Classes/social/qova_RankLayer.h"
 #include "Classes/tutorial/qova_GuideScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -486,7 +488,19 @@ private:
         hand.pressKey(Key::Back);
         hand.wait(1);
         user.SetMusicValue(musicVolume);
-        return !findOnScreen<qova_SettingLayer>(*director().runningScene());
+        return !findOnScreen<qova_SettingLayer>(*director().runningScene()) && visitLeaderboard();
+    }
+
+    // Nothing opens the leaderboard, and nothing tells it that the games service has connected.
+    bool visitLeaderboard() {
+        WeakPtr<qova_RankLayer> board = qova_RankLayer::create();
+        director().runningScene()->addChild(board.get(), qova_ConnectLayout::kZ);
+        shoot("leaderboard", 0.2f);
+        notifications().post(note::kConnSucc);
+        shoot("leaderboard_connected", 0.2f);
+        board->removeFromParent();
+        game_.hand.wait(0.2f);
+        return !board;
     }
 
     // The bird's help button shows the birds at work on a board of their own, and then the level again.
