@@ -2,6 +2,7 @@
 #include <jni.h>
 
 #include "Classes/app/NativeEntries.h"
+#include "engine/core/Log.h"
 #include "jni/Host.h"
 #include "jni/JavaStrings.h"
 
@@ -15,9 +16,13 @@ JNIEXPORT void JNICALL Java_com_zentrolo_OpMain_exitApp(JNIEnv*, jobject) {
     jni::deliver(native::exitApp);
 }
 
-// A null product id is no product of ours, and buys nothing.
 JNIEXPORT void JNICALL Java_com_zentrolo_OpMain_paySucc(JNIEnv* env, jobject, jstring productId) {
-    jni::deliver([id = jni::textOf(*env, productId).value_or("")] { native::paySucc(id); });
+    auto id = jni::textOf(*env, productId);
+    if (!id) {
+        engine::logWarning("a purchase without a product id buys nothing");
+        return;
+    }
+    jni::deliver([id = std::move(*id)] { native::paySucc(id); });
 }
 
 JNIEXPORT void JNICALL Java_com_zentrolo_OpMain_coinsReward(JNIEnv*, jobject) {

@@ -121,10 +121,13 @@ std::optional<JavaValue> JniBridge::call(const engine::JavaMethod& method, engin
         bool ready = true;
         for (std::size_t i = 0; ready && i < arguments.size(); ++i)
             ready = toJava(*env, arguments[i], values[i]);
-        const std::string doing =
-            fmt::format("calling {}.{}{}", method.className, method.name, method.signature);
         if (ready) result = invoke(*env, target->type, target->method, values.data(), resultType);
-        if (takeException(*env, doing) || !ready) result = neutral(resultType);
+        if (env->ExceptionCheck()) {
+            takeException(*env,
+                          fmt::format("calling {}.{}{}", method.className, method.name, method.signature));
+            ready = false;
+        }
+        if (!ready) result = neutral(resultType);
     }
     env->PopLocalFrame(nullptr);
     return result;
