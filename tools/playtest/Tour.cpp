@@ -187,9 +187,9 @@ private:
 
     bool visitMenus() {
         Player& player = game_.player;
-        return reach(Screen::Title, "title", 1) && player.tapButton("btn_play") &&
-               reach(Screen::Map, "map") && visitShops() && player.tapLevel(kLevel) &&
-               reach(Screen::PreLevel, "pre_level") && player.tapButton("btn_play");
+        return player.waitFor(Screen::Title) && player.tapButton("btn_play") && reach(Screen::Map, "map") &&
+               visitShops() && player.tapLevel(kLevel) && reach(Screen::PreLevel, "pre_level") &&
+               player.tapButton("btn_play");
     }
 
     // The two shops of the map, and what flies to its top bar: a refill's heart, a video's coin and a
