@@ -1,4 +1,4 @@
-// The connect prompt, on a layout of its own that has what the prompt asks of the connection dialog's.
+// The connect prompt, on the connection dialog's layout, over the map.
 #include "Classes/social/qova_ConnectFacebook.h"
 
 #include "tests/Classes/support/MenuStage.h"
@@ -11,11 +11,6 @@ using namespace engine;
 struct ConnectFacebookTest : MenuStage {
     void SetUp() override {
         user().SetUserRate(2);
-        resources.write("UI/Export/json/connect_layout.json", R"({
-          "root": {"type": "panel", "size": "screen", "touch": true, "children": [
-            {"type": "button", "name": "btn_ok", "picture": "UI/Common/button_green.png", "pin": [0.5, 0.5]}]},
-          "clips": {"layout_in": {"length": 12}, "layout_out": {"length": 12}}
-        })");
         user().SetUnlockLevel(10, true);
         openMap();
     }

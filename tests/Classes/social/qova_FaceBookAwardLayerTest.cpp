@@ -5,6 +5,7 @@
 #include "Classes/app/Notes.h"
 #include "Classes/economy/qova_NewbieLayer.h"
 #include "Classes/economy/qova_PromotionData.h"
+#include "Classes/social/qova_ConnectLayout.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Store.h"
 #include "tests/Classes/support/MenuStage.h"
@@ -78,7 +79,8 @@ TEST_F(FaceBookAwardTest, WithoutANetworkThePopupGoesAndOpensNothingElse) {
     wait(kSettle);
     EXPECT_THAT(popups(), IsEmpty());
     EXPECT_EQ(offers(), 0);
-    EXPECT_THAT(user().openDialogStack, IsEmpty());
+    EXPECT_EQ(all<qova_ConnectLayout>().size(), 1) << "the connection dialog says why";
+    EXPECT_THAT(user().openDialogStack, testing::SizeIs(1));
 }
 
 TEST_F(FaceBookAwardTest, TheGoldIsPaidOnceHoweverOftenItIsTapped) {
