@@ -17,6 +17,9 @@ inline constexpr const char* kPurchaseSucc = "notify_purchase_succ";
 inline constexpr const char* kNewbieOk = "newbie_ok";
 inline constexpr const char* kCloseSalesPromotion = "close_salespromotion_layout";
 inline constexpr const char* kSalesPromotionSucc = "sales_promotion_suc";
+// Offers of today's sale, to a player out of lives and to one who has bought nothing lately.
+inline constexpr const char* kOpenSalesPromotion = "open_sales_promotion";
+inline constexpr const char* kOpenSalesPromotionNoBuy = "open_sales_promotion_no_buy";
 
 inline constexpr const char* kRemoveFinger = "remove_finger_if_exists";
 // A piece has been chosen for the bird.
@@ -69,6 +72,8 @@ inline constexpr const char* kFacebookLogout = "notify_facebook_logout";
 inline constexpr const char* kFacebookUpMessage = "facebook_up_message";
 inline constexpr const char* kSignShareResponse = "Sign_Share_Response";
 inline constexpr const char* kNoInternet = "no_internet";
+// The games service has signed the player in. Nothing posts it yet.
+inline constexpr const char* kConnSucc = "notify_conn_succ";
 
 // Boosters and pet skills on the play screen. The purchase carries the booster's number.
 inline constexpr const char* kClearPropMask = "clear_prop_mask";
