@@ -44,20 +44,22 @@ void placeOn(Node& node, const Node& background, float x, float lift) {
 }
 
 void addAvatar(Node& background, float x, std::string_view id, Fallback fallback) {
+    // Over the default face, and under a picture that has come, which fits its opening.
+    constexpr int kFrameZ = 1;
     Sprite* frame = Sprite::create(kFrame);
     placeOn(*frame, background, x, kFrameLift);
-    background.addChild(frame);
+    background.addChild(frame, kFrameZ);
     // The picture may not have arrived yet, or the network may have sent something else in its place.
     if (PicturePtr picture = pictures().find(qova_FacebookMgr::avatarPath(id))) {
         Sprite* face = Sprite::create(std::move(picture));
         const Size size = face->size();
         face->setScale(kFaceSize / std::max({size.width, size.height, 1.0f}));
         face->setPosition(frame->position());
-        background.addChild(face, 1);
+        background.addChild(face, kFrameZ + 1);
     } else if (fallback == Fallback::DefaultFace) {
         Sprite* face = Sprite::create(kDefaultFace);
         face->setPosition(frame->position());
-        background.addChild(face, -1);
+        background.addChild(face, kFrameZ - 1);
     }
 }
 

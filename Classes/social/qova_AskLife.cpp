@@ -17,6 +17,8 @@ constexpr const char* kRowPicture = "UI/Export/json/res/messages_panle_3.png";
 constexpr const char* kRowAsk = "UI/Export/json/res/buylife_lifeicon.png";
 constexpr float kRowShift = -2;
 constexpr float kEdge = 10;
+// So that the words keep clear of the picture and the button.
+constexpr float kWordsScale = 0.85f;
 
 // Each friend may be asked once a day.
 std::vector<std::int64_t> friendsToAsk() {
@@ -46,6 +48,7 @@ bool qova_AskInfo::init(std::int64_t friendId) {
     Label* words = Label::create(UINameUtil::sharedUINameUtil()->getUIName("ask.row"), friends::kRowFont);
     words->setAlignment(Align::Centre);
     words->setColour(friends::kRowInk);
+    words->setScale(kWordsScale);
     friends::placeOn(*words, background, width / 2 + 30);
     background.addChild(words);
 

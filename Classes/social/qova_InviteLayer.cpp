@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kRowPicture = "UI/Export/json/res/invites_panle_1.png";
 constexpr const char* kNameFont = "UI/Export/json/res/text_font.ttf";
 constexpr float kNameSize = 26;
-constexpr Size kNameBox{120, 60};
+constexpr Size kNameBox{100, 60};
 constexpr float kNameShift = 15;
 constexpr float kEdge = 10;
 constexpr Vec2 kListOrigin{3, 0};
@@ -31,6 +31,11 @@ bool qova_FriendInfo::init(std::string_view friendId, std::string_view name) {
     label->setLineWidth(kNameBox.width);
     label->setAlignment(Align::Centre);
     label->setColour(friends::kRowInk);
+    // A name that takes more than two lines has a word too long for the box: on one line, it shrinks to fit.
+    if (label->size().height > kNameBox.height) {
+        label->setLineWidth(0);
+        label->setScale(kNameBox.width / label->size().width);
+    }
     const float top = size.height / 2 + kNameBox.height / 2;
     label->setAnchor({0.5f, 1});
     label->setPosition({size.width / 2 + kNameShift, top});

@@ -17,7 +17,7 @@ constexpr const char* kRowPicture = "UI/Export/json/res/messages_panle_3.png";
 constexpr float kEdge = 10;
 constexpr float kWordsScale = 0.75f;
 // Between the frame and the button.
-constexpr float kWordsWidth = 230;
+constexpr float kWordsWidth = 190;
 constexpr float kRowShift = -6;
 constexpr Vec2 kListOrigin{10, 0};
 
