@@ -294,5 +294,53 @@ TEST_F(FriendListsTest, InvitesTheTickedFriendsTwoToALineAtEveryTap) {
     EXPECT_EQ(openDialogs(), 0);
 }
 
+// From a player who is offline to one who has asked, answered, invited and logged out again.
+TEST_F(FriendListsTest, AFriendsRoadFromNoNetworkToLoggingOut) {
+    listenFor({"no_internet", "notify_facebook_logout"});
+    activity.online = false;
+    open(qova_AskLife3::create());
+    tap(named("btn_connect"));
+    EXPECT_THAT(takeHeard(), ElementsAre("no_internet"));
+    EXPECT_THAT(java.takeCalls(), IsEmpty());
+
+    activity.online = true;
+    open(qova_AskLife3::create());
+    tap(named("btn_connect"));
+    tick(3);
+    finishRequests(*this);
+    java.takeCalls();
+    auto& ask = open(qova_AskLife::create());
+    EXPECT_EQ(faceOf(*all<qova_AskInfo>().at(0), "7"), Face::Fetched);
+    tap(*itemsOf(named("asklife_panel")).at(0));
+    EXPECT_FALSE(isOpen(ask));
+    EXPECT_THAT(java.takeCalls(), ElementsAre(R"(gameRequests(201, "7,8,9,10", "Ask for an extra life."))"));
+
+    user().SetUserLives(0);
+    open(qova_MailLayer::create());
+    for (int answered = 0; answered < 3; ++answered) {
+        tap(*itemsOf(*all<qova_MailInfo>().back()).at(0));
+        tick(3);
+    }
+    EXPECT_EQ(user().GetUserLives(), 20);
+    EXPECT_EQ(text("label_SelectAll"), "0/100 Messages");
+    pressKey(Key::Back);
+    wait(kSettle);
+
+    open(qova_InviteLayer::create());
+    tap(*itemsOf(named("asklife_panel")).at(0));
+    EXPECT_THAT(java.takeCalls(),
+                testing::Contains(R"(gameRequests(200, "a,b,c,d,e", "Come and play Pelliwick!"))"));
+    pressKey(Key::Back);
+    wait(kSettle);
+
+    social.Logout();
+    tick(2);
+    EXPECT_THAT(takeHeard(), testing::Contains("notify_facebook_logout"));
+    EXPECT_TRUE(social.m_vFriends.empty() && social.m_vMessages.empty() &&
+                social.m_vInvitableFriends.empty());
+    EXPECT_FALSE(social.IsLogin());
+    EXPECT_EQ(openDialogs(), 0);
+}
+
 }  // namespace
 }  // namespace test
