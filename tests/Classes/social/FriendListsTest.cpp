@@ -61,11 +61,12 @@ struct FriendListsTest : MenuStage {
         java.takeCalls();
     }
 
+    // Dialogs go at the end of a frame, so the test only watches them.
     template <class T>
-    T& open(T* dialog) {
+    WeakPtr<T> open(T* dialog) {
         map().addChild(dialog, 20);
         wait(kSettle);
-        return *dialog;
+        return WeakPtr<T>(dialog);
     }
 
     static std::vector<MenuItem*> itemsOf(Node& node) {
@@ -90,7 +91,10 @@ struct FriendListsTest : MenuStage {
     }
 
     static bool ticked(const TickRow* row) { return row->isSelected(); }
-    bool isOpen(const Node& dialog) { return dialog.parent() != nullptr; }
+    template <class T>
+    static bool isOpen(const WeakPtr<T>& dialog) {
+        return dialog && dialog->parent();
+    }
     int openDialogs() const { return static_cast<int>(user().openDialogStack.size()); }
     int dimOpacity() { return map().findChild(UIUtil::kDimTag)->opacity(); }
 
@@ -101,21 +105,21 @@ struct FriendListsTest : MenuStage {
 TEST_F(FriendListsTest, AsksTheFriendsNotAskedTodayWithTheirPicturesOrTheDefaultFace) {
     logIn();
     user().SetAskMessageTime("10");
-    auto& dialog = open(qova_AskLife::create());
+    auto dialog = open(qova_AskLife::create());
     const auto rows = all<qova_AskInfo>();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(faceOf(*rows[0], "7"), Face::Fetched);
     EXPECT_EQ(faceOf(*rows[1], "8"), Face::Default) << "a file that is no picture";
     EXPECT_EQ(faceOf(*rows[2], "9"), Face::Default) << "no file";
     EXPECT_EQ(openDialogs(), 1);
-    EXPECT_TRUE(std::ranges::all_of(rows, ticked) && dialog.isAllSelected());
+    EXPECT_TRUE(std::ranges::all_of(rows, ticked) && dialog->isAllSelected());
 
     tap(*itemsOf(*rows[1]).at(0));
     EXPECT_FALSE(ticked(rows[1]));
-    EXPECT_FALSE(dialog.isAllSelected());
+    EXPECT_FALSE(dialog->isAllSelected());
     tap(*itemsOf(*rows[1]).at(0));
     EXPECT_TRUE(ticked(rows[1]));
-    EXPECT_FALSE(dialog.isAllSelected()) << "ticking a row leaves the box that ticks them all";
+    EXPECT_FALSE(dialog->isAllSelected()) << "ticking a row leaves the box that ticks them all";
     tap(*itemsOf(*rows[1]).at(0));
 
     tap(*itemsOf(named("asklife_panel")).at(0));
@@ -130,10 +134,10 @@ TEST_F(FriendListsTest, AsksTheFriendsNotAskedTodayWithTheirPicturesOrTheDefault
 
 TEST_F(FriendListsTest, ARefreshDropsTheFriendsAskedMeanwhileAndARowAsksItsFriendAlone) {
     logIn();
-    auto& dialog = open(qova_AskLife::create());
+    auto dialog = open(qova_AskLife::create());
     Node& panel = named("asklife_panel");
     tap(*itemsOf(panel).at(1));
-    EXPECT_FALSE(dialog.isAllSelected());
+    EXPECT_FALSE(dialog->isAllSelected());
     EXPECT_TRUE(std::ranges::none_of(all<qova_AskInfo>(), ticked));
 
     user().SetAskMessageTime("7");
@@ -142,9 +146,9 @@ TEST_F(FriendListsTest, ARefreshDropsTheFriendsAskedMeanwhileAndARowAsksItsFrien
     auto rows = all<qova_AskInfo>();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_TRUE(std::ranges::all_of(rows, ticked)) << "new rows start ticked";
-    EXPECT_FALSE(dialog.isAllSelected());
+    EXPECT_FALSE(dialog->isAllSelected());
     tap(*itemsOf(panel).at(1));
-    EXPECT_TRUE(std::ranges::all_of(rows, ticked) && dialog.isAllSelected());
+    EXPECT_TRUE(std::ranges::all_of(rows, ticked) && dialog->isAllSelected());
 
     tap(*itemsOf(*rows[2]).at(0));
     tap(*itemsOf(*rows[2]).at(1));
@@ -154,7 +158,7 @@ TEST_F(FriendListsTest, ARefreshDropsTheFriendsAskedMeanwhileAndARowAsksItsFrien
 
 TEST_F(FriendListsTest, TheAskDialogAndItsPromptCloseOnAnyKeyAndThePromptConnects) {
     logIn();
-    auto& dialog = open(qova_AskLife::create());
+    auto dialog = open(qova_AskLife::create());
     pressKey(Key::Back);
     EXPECT_TRUE(sounded("btnClick"));
     EXPECT_TRUE(isOpen(dialog)) << "it leaves with its clip";
@@ -163,13 +167,13 @@ TEST_F(FriendListsTest, TheAskDialogAndItsPromptCloseOnAnyKeyAndThePromptConnect
     EXPECT_THAT(java.takeCalls(), IsEmpty());
 
     plugin.loggedIn = false;
-    auto& prompt = open(qova_AskLife3::create());
+    auto prompt = open(qova_AskLife3::create());
     tap(named("btn_connect"));
     EXPECT_FALSE(isOpen(prompt));
     EXPECT_THAT(java.takeCalls(), ElementsAre("login(0, null)"));
     EXPECT_EQ(openDialogs(), 0);
 
-    auto& empty = open(qova_AskLife2::create());
+    auto empty = open(qova_AskLife2::create());
     tap(named("btn_send"));
     wait(kSettle);
     EXPECT_FALSE(isOpen(empty));
@@ -180,8 +184,8 @@ TEST_F(FriendListsTest, TheLifeShopGivesWayToTheFriendsOrToThePromptAndTheDimSta
     for (const bool loggedIn : {false, true}) {
         SCOPED_TRACE(loggedIn);
         plugin.loggedIn = loggedIn;
-        auto& shop = open(qova_BuyLifeLayer::create());
-        shop.onAskLife();
+        auto shop = open(qova_BuyLifeLayer::create());
+        shop->onAskLife();
         wait(kSettle);
         EXPECT_FALSE(isOpen(shop));
         EXPECT_EQ(all<qova_AskLife>().size(), loggedIn ? 1 : 0);
@@ -197,7 +201,7 @@ TEST_F(FriendListsTest, TheLifeShopGivesWayToTheFriendsOrToThePromptAndTheDimSta
 TEST_F(FriendListsTest, TheMailboxAnswersEachKindOfMailOnceAndSurvivesItsOwnRefresh) {
     logIn();
     user().SetUserLives(40);
-    auto& mailbox = open(qova_MailLayer::create());
+    auto mailbox = open(qova_MailLayer::create());
     EXPECT_EQ(text("label_SelectAll"), "3/100 Messages");
     auto rows = all<qova_MailInfo>();
     ASSERT_EQ(rows.size(), 3);
@@ -222,7 +226,8 @@ TEST_F(FriendListsTest, TheMailboxAnswersEachKindOfMailOnceAndSurvivesItsOwnRefr
     lift();
     EXPECT_THAT(takeHeard(), testing::Contains("notify_life_modify"));
     EXPECT_EQ(user().GetUserLives(), 50);
-    rows.at(1)->accept();
+    // The mail that came back between the press and the lift took the tap, and takes no second one.
+    all<qova_MailInfo>().at(1)->accept();
     tick(2);
     EXPECT_EQ(user().GetUserLives(), 60);
     rows = all<qova_MailInfo>();
@@ -257,7 +262,7 @@ TEST_F(FriendListsTest, TheMailboxAnswersEachKindOfMailOnceAndSurvivesItsOwnRefr
 }
 
 TEST_F(FriendListsTest, TheMailboxPromptConnects) {
-    auto& prompt = open(qova_MailLayer2::create());
+    auto prompt = open(qova_MailLayer2::create());
     EXPECT_EQ(openDialogs(), 1);
     tap(named("btn_connect"));
     EXPECT_FALSE(isOpen(prompt));
@@ -267,7 +272,7 @@ TEST_F(FriendListsTest, TheMailboxPromptConnects) {
 
 TEST_F(FriendListsTest, InvitesTheTickedFriendsTwoToALineAtEveryTap) {
     logIn();
-    auto& dialog = open(qova_InviteLayer::create());
+    auto dialog = open(qova_InviteLayer::create());
     const auto rows = all<qova_FriendInfo>();
     ASSERT_EQ(rows.size(), 5);
     const float rowHeight = rows[0]->size().height;
@@ -309,7 +314,7 @@ TEST_F(FriendListsTest, AFriendsRoadFromNoNetworkToLoggingOut) {
     tick(3);
     finishRequests(*this);
     java.takeCalls();
-    auto& ask = open(qova_AskLife::create());
+    auto ask = open(qova_AskLife::create());
     EXPECT_EQ(faceOf(*all<qova_AskInfo>().at(0), "7"), Face::Fetched);
     tap(*itemsOf(named("asklife_panel")).at(0));
     EXPECT_FALSE(isOpen(ask));
