@@ -1,22 +1,29 @@
 // A walk past every screen and dialog. It goes by touches where a player could, and takes short cuts
 // elsewhere.
+#include "Classes/app/NativeEntries.h"
+#include "Classes/app/Notes.h"
 #include "Classes/app/Tags.h"
+#include "Classes/app/qova_SettingLayer.h"
 #include "Classes/board/qova_GameHero.h"
 #include "Classes/data/UserData.h"
 #include "Classes/economy/qova_EverySignLayer.h"
 #include "Classes/economy/qova_PetLayer.h"
 #include "Classes/economy/qova_SalesPromitionLayer.h"
 #include "Classes/menus/qova_LevelScene.h"
+#include "Classes/menus/qova_MainScene.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
 #include "Classes/social/qova_AskLife.h"
+#include "Classes/social/qova_ConnectLayout.h"
 #include "Classes/social/qova_FacebookMgr.h"
 #include "Classes/social/qova_InviteLayer.h"
 #include "Classes/social/qova_MailLayer.h"
+#include "Classes/social/qova_RankLayer.h"
 #include "Classes/tutorial/qova_GuideScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Misses.h"
+#include "engine/core/Notifications.h"
 #include "engine/io/Http.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
@@ -62,6 +69,16 @@ constexpr int kLevel = 8;
 constexpr int kBossLevel = 15;
 constexpr int kLockOutTag = 99999;
 
+// The first of that class on the screen, depth first.
+template <class T>
+T* findOnScreen(Node& node) {
+    if (auto* found = dynamic_cast<T*>(&node)) return found;
+    for (Node* child : node.children()) {
+        if (T* found = findOnScreen<T>(*child)) return found;
+    }
+    return nullptr;
+}
+
 class Tour {
 public:
     Tour(const Setup& setup, std::filesystem::path folder) : game_(setup), folder_(std::move(folder)) {}
@@ -69,7 +86,7 @@ public:
     bool walk() {
         return visitStory() && visitRewards() && visitMenus() && visitLevel() && visitLoss() && visitWin() &&
                visitBoss() && visitHero() && visitPets() && visitPetScreen() && visitBoosterTutorial() &&
-               visitOffers() && visitFriends() && game_.isSound();
+               visitOffers() && visitFriends() && visitSocial() && game_.isSound();
     }
 
 private:
@@ -545,6 +562,58 @@ private:
         social.m_vMessages.clear();
         social.m_vInvitableFriends.clear();
         return true;
+    }
+
+    // The connection dialog in both its modes, on the map: a login while the device is offline, and the
+    // plugin's word that it has no connection.
+    bool visitSocial() {
+        Hand& hand = game_.hand;
+        const bool wasOffline = http().isOffline();
+        http().setOffline(true);
+        qova_FacebookMgr::GetInstance()->Login();
+        http().setOffline(wasOffline);
+        shoot("connect_try_again", 1);
+        hand.pressKey(Key::Back);
+        hand.wait(1);
+        native::nativeCallback(1200000, nullptr);
+        shoot("connect_failed", 1);
+        const Node* ok = director().runningScene()->findNode("btn_ok");
+        if (!ok) return false;
+        hand.tap(*ok);
+        hand.wait(1);
+        return game_.player.waitFor(Screen::Map) && visitSettings();
+    }
+
+    // No button opens the settings, so the tour calls the title's handler for one: with the music's slider at
+    // its bottom, logged out, and then as a login reaches it.
+    bool visitSettings() {
+        Hand& hand = game_.hand;
+        UserData& user = *UserData::sharedUserData();
+        if (!game_.player.tapButton("back") || !game_.player.waitFor(Screen::Title)) return false;
+        auto* title = findOnScreen<qova_MainScene>(*director().runningScene());
+        if (!title) return false;
+        const int musicVolume = user.GetMusicValue();
+        user.SetMusicValue(qova_SettingLayer::kLowest);
+        title->onSetting(*Button::create(), TouchPhase::Ended);
+        shoot("settings", 1);
+        notifications().post(note::kFacebookLogin);
+        shoot("settings_logged_in", 0.2f);
+        hand.pressKey(Key::Back);
+        hand.wait(1);
+        user.SetMusicValue(musicVolume);
+        return !findOnScreen<qova_SettingLayer>(*director().runningScene()) && visitLeaderboard();
+    }
+
+    // Nothing opens the leaderboard, and nothing tells it that the games service has connected.
+    bool visitLeaderboard() {
+        WeakPtr<qova_RankLayer> board = qova_RankLayer::create();
+        director().runningScene()->addChild(board.get(), qova_ConnectLayout::kZ);
+        shoot("leaderboard", 0.2f);
+        notifications().post(note::kConnSucc);
+        shoot("leaderboard_connected", 0.2f);
+        board->removeFromParent();
+        game_.hand.wait(0.2f);
+        return !board;
     }
 
     // The bird's help button shows the birds at work on a board of their own, and then the level again.

@@ -1,8 +1,10 @@
 // The lists of friends over the map, played through touches against the scripted plugin, with the friends'
 // pictures fetched from a real server: asking for lives, the mailbox and the invitations.
+#include "Classes/app/Tags.h"
 #include "Classes/app/UIUtil.h"
 #include "Classes/economy/qova_BuyLifeLayer.h"
 #include "Classes/social/qova_AskLife.h"
+#include "Classes/social/qova_ConnectLayout.h"
 #include "Classes/social/qova_FacebookMgr.h"
 #include "Classes/social/qova_InviteLayer.h"
 #include "Classes/social/qova_MailLayer.h"
@@ -307,6 +309,13 @@ TEST_F(FriendListsTest, AFriendsRoadFromNoNetworkToLoggingOut) {
     tap(named("btn_connect"));
     EXPECT_THAT(takeHeard(), ElementsAre("no_internet"));
     EXPECT_THAT(java.takeCalls(), IsEmpty());
+    wait(kSettle);
+    ASSERT_NE(scene().findChild<qova_ConnectLayout>(dialogTag::kConnect), nullptr);
+    EXPECT_EQ(openDialogs(), 1);
+    tap(named("btn_ok"));
+    wait(kSettle);
+    EXPECT_EQ(scene().findChild(dialogTag::kConnect), nullptr);
+    EXPECT_EQ(openDialogs(), 0);
 
     activity.online = true;
     open(qova_AskLife3::create());

@@ -61,6 +61,11 @@ class Campaign(PlaytestTest):
         won = [line["level"] for line in lines if line["result"] == "won"]
         self.assertEqual(won, list(range(1, 16)))
 
+    def test_the_rating_prompt_that_stands_in_for_level_twenty_is_closed_on_the_way(self) -> None:
+        lines = self.lines(playtest("campaign", "--to", "20"))
+        self.assert_levels(lines)
+        self.assertEqual([line["level"] for line in lines if line["result"] == "won"], list(range(1, 21)))
+
     def test_a_fresh_save_has_a_new_player(self) -> None:
         [status] = self.lines(playtest("status"))
         self.assertEqual(status, {"unlocked": 1, "gold": status["gold"], "lives": 100, "stars": 0})
