@@ -1,5 +1,7 @@
 // A walk past every screen and dialog. It goes by touches where a player could, and takes short cuts
 // elsewhere.
+#include <set>
+
 #include "Classes/app/NativeEntries.h"
 #include "Classes/app/Notes.h"
 #include "Classes/app/Tags.h"
@@ -104,6 +106,20 @@ private:
         fmt::print(R"({{"screen":"{}","file":{:?},"drawCalls":{},"misses":{}}})"
                    "\n",
                    screen, file.string(), drawCalls, misses().count());
+    }
+
+    // Enters the level and taps through the panels of its own tutorial, which it shows the first time, so
+    // that the board is left to the player.
+    bool enterPastPanels(int level, std::string_view tutorial) {
+        Player& player = game_.player;
+        if (player.enter(level)) return false;
+        constexpr int kMostPanels = 12;
+        game_.hand.wait(0.6f);
+        if (panelsShown_.insert(level).second && director().runningScene()->findChild(dialogTag::kTutorial))
+            shoot(tutorial);
+        for (int panel = 0; panel < kMostPanels && player.followTutorial(*playScene()); ++panel)
+            game_.hand.wait(0.5f);
+        return !director().runningScene()->findChild(dialogTag::kTutorial);
     }
 
     bool reach(Screen screen, std::string_view name, float afterSeconds = 0) {
@@ -244,7 +260,7 @@ private:
 
     bool visitLevel() {
         Player& player = game_.player;
-        if (!reach(Screen::Play, "goal") || player.enter(kLevel)) return false;
+        if (!reach(Screen::Play, "goal") || !enterPastPanels(kLevel, "tutorial_moss")) return false;
         shoot("play");
         if (!player.makeMove() || !player.makeMove() || !player.makeMove()) return false;
         shoot("match", 0.4f);
@@ -292,7 +308,7 @@ private:
         Player& player = game_.player;
         playScene()->getGameLayer()->movesLeft = 1;
         return player.makeMove() && reach(Screen::Offer, "out_of_moves") && player.tapButton("btn_end") &&
-               reach(Screen::Lost, "lost", 1.5f) && !player.enter(kLevel);
+               reach(Screen::Lost, "lost", 1.5f) && enterPastPanels(kLevel, "tutorial_moss");
     }
 
     bool visitWin() {
@@ -312,7 +328,7 @@ private:
     bool visitBoss() {
         Player& player = game_.player;
         UserData::sharedUserData()->SetUnlockLevel(kBossLevel, true);
-        if (player.enter(kBossLevel)) return false;
+        if (!enterPastPanels(kBossLevel, "tutorial_boss")) return false;
         shoot("boss");
         qova_GameBoss& boss = *playScene()->getGameLayer()->boss;
         boss.setSkillCDIndex(boss.getSkillCD() - 1);
@@ -351,7 +367,7 @@ private:
             user.setPetLevel(pet, std::max(1, user.getPetLevel(pet)));
             user.setLastSelectedPetIndex(pet);
             user.setSelectPetIndex(pet);
-            if (player.enter(kLevel)) return false;
+            if (!enterPastPanels(kLevel, "tutorial_moss")) return false;
             qova_GameLayer& level = *playScene()->getGameLayer();
             qova_GamePropObj& slot = *level.getPetProp();
             while (!slot.isPetPropAble()) slot.UpProgress(false);
@@ -649,6 +665,7 @@ private:
     Game game_;
     std::filesystem::path folder_;
     int count_ = 0;
+    std::set<int> panelsShown_;
 };
 
 }  // namespace
