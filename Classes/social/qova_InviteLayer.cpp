@@ -11,8 +11,8 @@ namespace {
 constexpr const char* kRowPicture = "UI/Export/json/res/invites_panle_1.png";
 constexpr const char* kNameFont = "UI/Export/json/res/text_font.ttf";
 constexpr float kNameSize = 26;
-constexpr Size kNameBox{100, 60};
-constexpr float kNameShift = 15;
+constexpr float kNameGap = 4;
+constexpr float kNameLift = 3;
 constexpr float kEdge = 10;
 constexpr Vec2 kListOrigin{3, 0};
 
@@ -26,23 +26,29 @@ bool qova_FriendInfo::init(std::string_view friendId, std::string_view name) {
     const float frameWidth = pictures().get("UI/Export/json/res/head.png")->size().width;
     friends::addAvatar(background, frameWidth / 2 + kEdge, friendId_, friends::Fallback::EmptyFrame);
 
-    // In a box of its own, from the top down, so that a long name takes two lines.
+    MenuItem* box = makeCheckBox();
+    const float boxLeft = size.width - box->size().width - kEdge;
+    friends::placeOn(*box, background, boxLeft + box->size().width / 2);
+
+    // Between the frame and the box. A long name takes two lines, and one that would break a word shrinks
+    // onto one line instead.
+    const float nameLeft = kEdge + frameWidth + kNameGap;
+    const float nameWidth = boxLeft - kNameGap - nameLeft;
     Label* label = Label::createFromFace(name, kNameFont, kNameSize);
-    label->setLineWidth(kNameBox.width);
     label->setAlignment(Align::Centre);
     label->setColour(friends::kRowInk);
-    // A name that takes more than two lines has a word too long for the box: on one line, it shrinks to fit.
-    if (label->size().height > kNameBox.height) {
-        label->setLineWidth(0);
-        label->setScale(kNameBox.width / label->size().width);
+    if (const Size oneLine = label->size(); oneLine.width > nameWidth) {
+        const int words = static_cast<int>(std::ranges::count(name, ' ')) + 1;
+        label->setLineWidth(nameWidth);
+        const float lines = std::round(label->size().height / oneLine.height);
+        if (lines > std::min(words, 2)) {
+            label->setLineWidth(0);
+            label->setScale(nameWidth / oneLine.width);
+        }
     }
-    const float top = size.height / 2 + kNameBox.height / 2;
-    label->setAnchor({0.5f, 1});
-    label->setPosition({size.width / 2 + kNameShift, top});
+    friends::placeOn(*label, background, nameLeft + nameWidth / 2, kNameLift);
     background.addChild(label);
 
-    MenuItem* box = makeCheckBox();
-    friends::placeOn(*box, background, size.width - box->size().width / 2 - kEdge);
     friends::addMenu(background, {box});
     return true;
 }
