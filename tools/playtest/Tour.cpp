@@ -10,6 +10,7 @@
 #include "Classes/data/UserData.h"
 #include "Classes/economy/qova_EverySignLayer.h"
 #include "Classes/economy/qova_PetLayer.h"
+#include "Classes/economy/qova_PetSkillLayer.h"
 #include "Classes/economy/qova_SalesPromitionLayer.h"
 #include "Classes/menus/qova_LevelScene.h"
 #include "Classes/menus/qova_MainScene.h"
@@ -511,6 +512,12 @@ private:
         shoot("sale", 2);
         if (!tapNamed("Button_Close")) return false;
         hand.wait(1);
+        // The compact pet selector, as another dialog would hold it.
+        auto* selector = qova_PetSkillLayer2::create();
+        selector->setPosition(director().visibleSize().centre());
+        qova_LevelScene::GetInstance()->addChild(selector, 20);
+        shoot("pet_selector_compact", 1);
+        selector->removeFromParent();
 
         UserData::sharedUserData()->SetSelectLevel(0);
         director().replaceScene(qova_LevelScene::pagedScene());
