@@ -69,6 +69,8 @@ inline constexpr const char* kFacebookLogout = "notify_facebook_logout";
 inline constexpr const char* kFacebookUpMessage = "facebook_up_message";
 inline constexpr const char* kSignShareResponse = "Sign_Share_Response";
 inline constexpr const char* kNoInternet = "no_internet";
+// The games service has signed the player in. Nothing posts it yet.
+inline constexpr const char* kConnSucc = "notify_conn_succ";
 
 // Boosters and pet skills on the play screen. The purchase carries the booster's number.
 inline constexpr const char* kClearPropMask = "clear_prop_mask";

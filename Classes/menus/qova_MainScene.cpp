@@ -6,6 +6,7 @@
 #include "Classes/app/Sound.h"
 #include "Classes/app/Transition.h"
 #include "Classes/app/UIUtil.h"
+#include "Classes/app/qova_SettingLayer.h"
 #include "Classes/app/qova_TouchSwallowLayer.h"
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_LayoutData.h"
@@ -182,6 +183,7 @@ void qova_MainScene::onSetting(Widget&, TouchPhase phase) {
     if (phase != TouchPhase::Ended) return;
     playSound("btnClick");
     run(sequence(delay(kSwishDelay), call([this] { sound_In(); })));
+    addChild(qova_SettingLayer::create(), qova_SettingLayer::kZ);
 }
 
 void qova_MainScene::onFaceBook(Widget&, TouchPhase phase) {

@@ -2,8 +2,11 @@
 
 #include "Classes/app/Notes.h"
 #include "Classes/app/OpJni.h"
+#include "Classes/app/Tags.h"
 #include "Classes/social/SocialCodes.h"
+#include "Classes/social/qova_ConnectLayout.h"
 #include "Classes/social/qova_FacebookInterface.h"
+#include "engine/core/Director.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
 
@@ -29,11 +32,16 @@ void qova_FacebookMgr::Login2() {
 }
 
 void qova_FacebookMgr::login(int code) {
-    OpJni::toConnect() ? plugin::login(code, nullptr) : reportNoConnection();
+    OpJni::toConnect() ? plugin::login(code, nullptr) : reportNoConnection(qova_ConnectLayout::kTryAgain);
 }
 
-void qova_FacebookMgr::reportNoConnection() {
+void qova_FacebookMgr::reportNoConnection(int mode) {
     engine::notifications().post(note::kNoInternet);
+    engine::Scene* scene = engine::director().runningScene();
+    qova_ConnectLayout* dialog = qova_ConnectLayout::create();
+    if (!scene || !dialog) return;
+    scene->addChild(dialog, qova_ConnectLayout::kZ, dialogTag::kConnect);
+    dialog->TitShow(mode);
 }
 
 void qova_FacebookMgr::Logout() {

@@ -107,7 +107,8 @@ public:
 
 private:
     void login(int code);
-    void reportNoConnection();
+    // Tells the screens, and the player through the connection dialog in that mode.
+    void reportNoConnection(int mode);
     void forgetFriends();
     void readText(int code, std::string_view text);
     void readProfile(std::string_view text);

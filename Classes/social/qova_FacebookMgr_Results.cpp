@@ -4,6 +4,7 @@
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_ConfigData.h"
 #include "Classes/social/SocialCodes.h"
+#include "Classes/social/qova_ConnectLayout.h"
 #include "Classes/social/qova_FacebookInterface.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
@@ -91,7 +92,7 @@ void qova_FacebookMgr::OnGetResponse(int code, const char* text) {
             notifications().post(note::kFacebookUpMessage);
             break;
         case social::kShareAwards: notifications().post(note::kSignShareResponse); break;
-        case social::kNoConnection: reportNoConnection(); break;
+        case social::kNoConnection: reportNoConnection(qova_ConnectLayout::kFailed); break;
         default:
             if (text) readText(code, text);
     }

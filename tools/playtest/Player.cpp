@@ -203,7 +203,14 @@ bool Player::leaveResult(int nextLevel) {
     const bool hasWon = currentScreen() == Screen::Won;
     const bool leadsThere = nextLevel == (hasWon ? played + 1 : played);
     tapButton(hasWon ? (leadsThere ? "next" : "close") : (leadsThere ? "btn_retry" : "btn_close"));
-    return waitFor(leadsThere ? Screen::PreLevel : Screen::Map);
+    if (!leadsThere) return waitFor(Screen::Map);
+    // The rating prompt takes the place of the next level's dialog, and leaves the map behind it.
+    const auto hasArrived = [] {
+        const Screen now = currentScreen();
+        return now == Screen::PreLevel || now == Screen::Rate || now == Screen::Story;
+    };
+    if (!hand_.waitUntil(hasArrived, kPatience)) return false;
+    return waitFor(currentScreen() == Screen::Rate ? Screen::Map : Screen::PreLevel);
 }
 
 void Player::waitForLives() {

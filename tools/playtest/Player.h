@@ -63,6 +63,9 @@ public:
     // Until the level's result is on the screen. It buys nothing.
     Result playOut();
 
+    // Does what a tutorial's step on the screen asks, other than a swap; false when none asks.
+    bool followTutorial(qova_GameScene& scene);
+
     // In the level that was entered last.
     int moves() const { return moves_; }
     const std::set<std::string>& broken() const { return broken_; }
@@ -70,8 +73,6 @@ public:
 private:
     // Lets a full pet loose on the board, as a player would; false when there is none to use.
     bool usePet(qova_GameScene& scene);
-    // Does what a tutorial's step on the screen asks, other than a swap; false when none asks.
-    bool followTutorial(qova_GameScene& scene);
     bool leaveResult(int nextLevel);
     void waitForLives();
     void checkPlayerState();

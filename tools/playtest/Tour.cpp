@@ -1,18 +1,28 @@
 // A walk past every screen and dialog. It goes by touches where a player could, and takes short cuts
 // elsewhere.
+#include <set>
+
+#include "Classes/app/NativeEntries.h"
+#include "Classes/app/Notes.h"
 #include "Classes/app/Tags.h"
+#include "Classes/app/qova_SettingLayer.h"
 #include "Classes/board/qova_GameHero.h"
 #include "Classes/data/UserData.h"
 #include "Classes/economy/qova_EverySignLayer.h"
 #include "Classes/economy/qova_PetLayer.h"
 #include "Classes/economy/qova_SalesPromitionLayer.h"
 #include "Classes/menus/qova_LevelScene.h"
+#include "Classes/menus/qova_MainScene.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/social/qova_ConnectLayout.h"
+#include "Classes/social/qova_FacebookMgr.h"
+#include "Classes/social/qova_RankLayer.h"
 #include "Classes/tutorial/qova_GuideScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Misses.h"
+#include "engine/core/Notifications.h"
 #include "engine/io/Http.h"
 #include "engine/ui/Button.h"
 #include "tools/playtest/Commands.h"
@@ -28,6 +38,16 @@ constexpr int kLevel = 8;
 constexpr int kBossLevel = 15;
 constexpr int kLockOutTag = 99999;
 
+// The first of that class on the screen, depth first.
+template <class T>
+T* findOnScreen(Node& node) {
+    if (auto* found = dynamic_cast<T*>(&node)) return found;
+    for (Node* child : node.children()) {
+        if (T* found = findOnScreen<T>(*child)) return found;
+    }
+    return nullptr;
+}
+
 class Tour {
 public:
     Tour(const Setup& setup, std::filesystem::path folder) : game_(setup), folder_(std::move(folder)) {}
@@ -35,7 +55,7 @@ public:
     bool walk() {
         return visitStory() && visitRewards() && visitMenus() && visitLevel() && visitLoss() && visitWin() &&
                visitBoss() && visitHero() && visitPets() && visitPetScreen() && visitBoosterTutorial() &&
-               visitOffers() && game_.isSound();
+               visitOffers() && visitSocial() && game_.isSound();
     }
 
 private:
@@ -53,6 +73,20 @@ private:
         fmt::print(R"({{"screen":"{}","file":{:?},"drawCalls":{},"misses":{}}})"
                    "\n",
                    screen, file.string(), drawCalls, misses().count());
+    }
+
+    // Enters the level and taps through the panels of its own tutorial, which it shows the first time, so
+    // that the board is left to the player.
+    bool enterPastPanels(int level, std::string_view tutorial) {
+        Player& player = game_.player;
+        if (player.enter(level)) return false;
+        constexpr int kMostPanels = 12;
+        game_.hand.wait(0.6f);
+        if (panelsShown_.insert(level).second && director().runningScene()->findChild(dialogTag::kTutorial))
+            shoot(tutorial);
+        for (int panel = 0; panel < kMostPanels && player.followTutorial(*playScene()); ++panel)
+            game_.hand.wait(0.5f);
+        return !director().runningScene()->findChild(dialogTag::kTutorial);
     }
 
     bool reach(Screen screen, std::string_view name, float afterSeconds = 0) {
@@ -153,9 +187,9 @@ private:
 
     bool visitMenus() {
         Player& player = game_.player;
-        return reach(Screen::Title, "title", 1) && player.tapButton("btn_play") &&
-               reach(Screen::Map, "map") && visitShops() && player.tapLevel(kLevel) &&
-               reach(Screen::PreLevel, "pre_level") && player.tapButton("btn_play");
+        return player.waitFor(Screen::Title) && player.tapButton("btn_play") && reach(Screen::Map, "map") &&
+               visitShops() && player.tapLevel(kLevel) && reach(Screen::PreLevel, "pre_level") &&
+               player.tapButton("btn_play");
     }
 
     // The two shops of the map, and what flies to its top bar: a refill's heart, a video's coin and a
@@ -193,7 +227,7 @@ private:
 
     bool visitLevel() {
         Player& player = game_.player;
-        if (!reach(Screen::Play, "goal") || player.enter(kLevel)) return false;
+        if (!reach(Screen::Play, "goal") || !enterPastPanels(kLevel, "tutorial_moss")) return false;
         shoot("play");
         if (!player.makeMove() || !player.makeMove() || !player.makeMove()) return false;
         shoot("match", 0.4f);
@@ -241,7 +275,7 @@ private:
         Player& player = game_.player;
         playScene()->getGameLayer()->movesLeft = 1;
         return player.makeMove() && reach(Screen::Offer, "out_of_moves") && player.tapButton("btn_end") &&
-               reach(Screen::Lost, "lost", 1.5f) && !player.enter(kLevel);
+               reach(Screen::Lost, "lost", 1.5f) && enterPastPanels(kLevel, "tutorial_moss");
     }
 
     bool visitWin() {
@@ -261,7 +295,7 @@ private:
     bool visitBoss() {
         Player& player = game_.player;
         UserData::sharedUserData()->SetUnlockLevel(kBossLevel, true);
-        if (player.enter(kBossLevel)) return false;
+        if (!enterPastPanels(kBossLevel, "tutorial_boss")) return false;
         shoot("boss");
         qova_GameBoss& boss = *playScene()->getGameLayer()->boss;
         boss.setSkillCDIndex(boss.getSkillCD() - 1);
@@ -300,7 +334,7 @@ private:
             user.setPetLevel(pet, std::max(1, user.getPetLevel(pet)));
             user.setLastSelectedPetIndex(pet);
             user.setSelectPetIndex(pet);
-            if (player.enter(kLevel)) return false;
+            if (!enterPastPanels(kLevel, "tutorial_moss")) return false;
             qova_GameLayer& level = *playScene()->getGameLayer();
             qova_GamePropObj& slot = *level.getPetProp();
             while (!slot.isPetPropAble()) slot.UpProgress(false);
@@ -433,6 +467,58 @@ private:
         return game_.player.waitFor(Screen::Map);
     }
 
+    // The connection dialog in both its modes, on the map: a login while the device is offline, and the
+    // plugin's word that it has no connection.
+    bool visitSocial() {
+        Hand& hand = game_.hand;
+        const bool wasOffline = http().isOffline();
+        http().setOffline(true);
+        qova_FacebookMgr::GetInstance()->Login();
+        http().setOffline(wasOffline);
+        shoot("connect_try_again", 1);
+        hand.pressKey(Key::Back);
+        hand.wait(1);
+        native::nativeCallback(1200000, nullptr);
+        shoot("connect_failed", 1);
+        const Node* ok = director().runningScene()->findNode("btn_ok");
+        if (!ok) return false;
+        hand.tap(*ok);
+        hand.wait(1);
+        return game_.player.waitFor(Screen::Map) && visitSettings();
+    }
+
+    // No button opens the settings, so the tour calls the title's handler for one: with the music's slider at
+    // its bottom, logged out, and then as a login reaches it.
+    bool visitSettings() {
+        Hand& hand = game_.hand;
+        UserData& user = *UserData::sharedUserData();
+        if (!game_.player.tapButton("back") || !game_.player.waitFor(Screen::Title)) return false;
+        auto* title = findOnScreen<qova_MainScene>(*director().runningScene());
+        if (!title) return false;
+        const int musicVolume = user.GetMusicValue();
+        user.SetMusicValue(qova_SettingLayer::kLowest);
+        title->onSetting(*Button::create(), TouchPhase::Ended);
+        shoot("settings", 1);
+        notifications().post(note::kFacebookLogin);
+        shoot("settings_logged_in", 0.2f);
+        hand.pressKey(Key::Back);
+        hand.wait(1);
+        user.SetMusicValue(musicVolume);
+        return !findOnScreen<qova_SettingLayer>(*director().runningScene()) && visitLeaderboard();
+    }
+
+    // Nothing opens the leaderboard, and nothing tells it that the games service has connected.
+    bool visitLeaderboard() {
+        WeakPtr<qova_RankLayer> board = qova_RankLayer::create();
+        director().runningScene()->addChild(board.get(), qova_ConnectLayout::kZ);
+        shoot("leaderboard", 0.2f);
+        notifications().post(note::kConnSucc);
+        shoot("leaderboard_connected", 0.2f);
+        board->removeFromParent();
+        game_.hand.wait(0.2f);
+        return !board;
+    }
+
     // The bird's help button shows the birds at work on a board of their own, and then the level again.
     bool visitBirdDemo(const qova_GameLayer& level) {
         const Node* help = director().runningScene()->findNode("bird_help");
@@ -466,6 +552,7 @@ private:
     Game game_;
     std::filesystem::path folder_;
     int count_ = 0;
+    std::set<int> panelsShown_;
 };
 
 }  // namespace

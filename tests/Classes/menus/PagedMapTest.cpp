@@ -1,8 +1,11 @@
 // The map laid out in pages: its scroll view, the pictures and decorations of its pages, and where it opens.
+#include <numeric>
+
 #include "Classes/menus/qova_LevelScrollView.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Sprite.h"
 #include "tests/Classes/support/MenuStage.h"
+#include "tests/Classes/support/Play.h"
 
 namespace {
 
@@ -12,6 +15,13 @@ using testing::ElementsAre;
 
 struct PagedMapTest : test::MenuStage {
     static constexpr float kPage = 1280;
+
+    // The map tells the story of the newest level before it lets anyone scroll, so none is told here.
+    void SetUp() override {
+        std::vector<int> levels(75);
+        std::iota(levels.begin(), levels.end(), 1);
+        keepShippedTutorialsOut(*this, levels);
+    }
 
     void openPaged(int unlocked, int selected = 0) {
         user().SetUnlockLevel(unlocked);

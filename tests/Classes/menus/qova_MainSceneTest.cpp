@@ -1,6 +1,7 @@
 #include "Classes/menus/qova_MainScene.h"
 
 #include "Classes/app/UIUtil.h"
+#include "Classes/app/qova_SettingLayer.h"
 #include "Classes/economy/qova_PromotionData.h"
 #include "engine/ui/LoadingBar.h"
 #include "tests/Classes/support/MenuStage.h"
@@ -143,6 +144,12 @@ TEST_F(TitleTest, TheHandlersWithoutAButtonActOnTheEndOfATouch) {
         EXPECT_EQ(sender.isShown(), acted);
         EXPECT_EQ(sounded("swipe_in_out"), acted);
         EXPECT_EQ(plugin.loggedIn, acted);
+        const auto settings = all<qova_SettingLayer>();
+        EXPECT_EQ(settings.size(), acted ? 1 : 0);
+        if (acted) {
+            EXPECT_EQ(settings[0]->parent(), &title);
+            EXPECT_EQ(settings[0]->z(), 300);
+        }
     }
 }
 

@@ -14,11 +14,12 @@ from pathlib import Path
 PROGRAM = os.environ["PLAYTEST"]
 BAKED = Path(os.environ["PELLIWICK_BAKED"])
 PATIENCE = 60  # seconds; only a failure waits that long
+TOUR_PATIENCE = 600
 LEVEL_FIELDS = ["level", "seed", "result", "score", "stars", "moves", "frames", "misses"]
 
 
-def playtest(*arguments: str) -> subprocess.CompletedProcess:
-    return subprocess.run([PROGRAM, *arguments], capture_output=True, text=True, timeout=PATIENCE)
+def playtest(*arguments: str, patience: float = PATIENCE) -> subprocess.CompletedProcess:
+    return subprocess.run([PROGRAM, *arguments], capture_output=True, text=True, timeout=patience)
 
 
 class PlaytestTest(unittest.TestCase):
@@ -60,6 +61,11 @@ class Campaign(PlaytestTest):
         self.assert_levels(lines)
         won = [line["level"] for line in lines if line["result"] == "won"]
         self.assertEqual(won, list(range(1, 16)))
+
+    def test_the_rating_prompt_that_stands_in_for_level_twenty_is_closed_on_the_way(self) -> None:
+        lines = self.lines(playtest("campaign", "--to", "20"))
+        self.assert_levels(lines)
+        self.assertEqual([line["level"] for line in lines if line["result"] == "won"], list(range(1, 21)))
 
     def test_a_fresh_save_has_a_new_player(self) -> None:
         [status] = self.lines(playtest("status"))
@@ -112,6 +118,18 @@ class Ends(PlaytestTest):
                 result = playtest(*arguments)
                 self.assertEqual(result.returncode, 2, result.stderr)
                 self.assertEqual(result.stdout, "")
+
+
+class Tour(PlaytestTest):
+    def test_pictures_every_screen_once_with_no_miss(self) -> None:
+        lines = self.lines(playtest("tour", "--out", str(self.folder), patience=TOUR_PATIENCE))
+        screens = [line["screen"] for line in lines]
+        self.assertEqual(len(screens), len(set(screens)))
+        for line in lines:
+            with self.subTest(line["screen"]):
+                self.assertEqual(line["misses"], 0)
+                self.assertTrue(Path(line["file"]).read_bytes().startswith(b"\x89PNG"))
+                self.assertGreater(line["drawCalls"], 0)
 
 
 class Progress(PlaytestTest):

@@ -1,0 +1,87 @@
+package org.Plugin.Facebook;
+
+import java.util.ArrayList;
+import java.util.List;
+
+/** The social plugin with a player who is signed in. It notes each call as {@code name(1, "text", null)}. */
+public final class FacebookPlugin {
+    public static final List<String> calls = new ArrayList<>();
+    public static boolean loggedIn = true;
+
+    private static void note(String name, Object... arguments) {
+        StringBuilder call = new StringBuilder(name).append('(');
+        for (int i = 0; i < arguments.length; ++i) {
+            if (i > 0) call.append(", ");
+            Object argument = arguments[i];
+            call.append(argument instanceof String ? "\"" + argument + "\"" : String.valueOf(argument));
+        }
+        calls.add(call.append(')').toString());
+    }
+
+    public static void request(int code, String path, String permission) {
+        note("request", code, path, permission);
+    }
+
+    public static void login(int code, String text) {
+        note("login", code, text);
+    }
+
+    public static void logout(int code) {
+        note("logout", code);
+    }
+
+    public static boolean isLogin() {
+        return loggedIn;
+    }
+
+    public static void postStatus(int code, String name, String caption, String description, String link,
+                                  String picture) {
+        note("postStatus", code, name, caption, description, link, picture);
+    }
+
+    public static void gameRequests(int code) {
+        note("gameRequests", code);
+    }
+
+    public static void gameRequests(int code, String ids, String message) {
+        note("gameRequests", code, ids, message);
+    }
+
+    public static void inviteFriends(String first, String second) {
+        note("inviteFriends", first, second);
+    }
+
+    public static void setUserLevelAndScore(int level, String score, String userId) {
+        note("setUserLevelAndScore", level, score, userId);
+    }
+
+    public static void setUserUnlockLevel(int level, String score, String userId) {
+        note("setUserUnlockLevel", level, score, userId);
+    }
+
+    public static void getUserScoreByLevel(int level, String userId) {
+        note("getUserScoreByLevel", level, userId);
+    }
+
+    public static void getUserUnlockLevel(String userId) {
+        note("getUserUnlockLevel", userId);
+    }
+
+    public static void upMyUnlockLevel(String userId) {
+        note("upMyUnlockLevel", userId);
+    }
+
+    public static void shareLevel(int code, int level, int stars) {
+        note("shareLevel", code, level, stars);
+    }
+
+    public static void shareAwards(int code) {
+        note("shareAwards", code);
+    }
+
+    public static void appInvite() {
+        note("appInvite");
+    }
+
+    public static native void nativeCallback(int code, String text);
+}
