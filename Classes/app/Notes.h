@@ -17,6 +17,9 @@ inline constexpr const char* kPurchaseSucc = "notify_purchase_succ";
 inline constexpr const char* kNewbieOk = "newbie_ok";
 inline constexpr const char* kCloseSalesPromotion = "close_salespromotion_layout";
 inline constexpr const char* kSalesPromotionSucc = "sales_promotion_suc";
+// Offers of today's sale, to a player out of lives and to one who has bought nothing lately.
+inline constexpr const char* kOpenSalesPromotion = "open_sales_promotion";
+inline constexpr const char* kOpenSalesPromotionNoBuy = "open_sales_promotion_no_buy";
 
 inline constexpr const char* kRemoveFinger = "remove_finger_if_exists";
 // A piece has been chosen for the bird.

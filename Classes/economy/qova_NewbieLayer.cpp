@@ -6,6 +6,17 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr int kZ = 20;
+
+}  // namespace
+
+void qova_NewbieLayer::open(Node& parent) {
+    playSound("swipe_in_out");
+    if (qova_NewbieLayer* offer = create()) parent.addChild(offer, kZ);
+}
+
 bool qova_NewbieLayer::init() {
     loadLayout("NEWHAND_LAYOUT", {.in = "layout_in", .out = "layout_out"});
     bindButton("btn_close", &qova_NewbieLayer::onClose);

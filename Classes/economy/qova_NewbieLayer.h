@@ -8,8 +8,12 @@
 class qova_NewbieLayer : public Dialog {
 public:
     static constexpr int kPack = 10;
+    // The map offers the pack, and after it today's sale, from this level on.
+    static constexpr int kFirstOfferedLevel = 18;
 
     static qova_NewbieLayer* create() { return engine::makeAndInit<qova_NewbieLayer>(); }
+    // With its sound, over `parent`: the map, or the scene that the connect reward's popup leaves.
+    static void open(engine::Node& parent);
     bool init();
     void onExit() override;
 

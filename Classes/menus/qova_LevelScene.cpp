@@ -76,6 +76,7 @@ void qova_LevelScene::onExit() {
     notifications().stopObserving(*this);
     payWhatIsInFlight();
     notifications().post(note::kEndTransform);
+    unschedule(&qova_LevelScene::countBackwardsSalesPromotion);
     Layer::onExit();
 }
 
@@ -98,7 +99,7 @@ void qova_LevelScene::observeNotes() {
     observe(note::kStarRateEnd, &qova_LevelScene::starRateEnd);
     observe(note::kStarUnlockEnd, &qova_LevelScene::levelUnlockEnd);
     observe(note::kChangeMapZorder, &qova_LevelScene::changeMapZorder);
-    observe(note::kNewbieOk, &qova_LevelScene::NewbieOK);
+    observeOfferNotes();
     observeShopNotes();
 }
 
@@ -148,6 +149,11 @@ void qova_LevelScene::onPlay(int level) {
 
 void qova_LevelScene::sound_In() {
     playSound("swipe_in_out");
+}
+
+void qova_LevelScene::soundOpening() {
+    playSound("btnClick2");
+    swishSoon();
 }
 
 void qova_LevelScene::swishSoon() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Widget.h"
 
 class qova_LevelScene : public engine::Layer {
 public:
@@ -59,6 +60,31 @@ public:
     void showNewbie();
     // Pack 10 has been credited: the offer is taken and its boosters are handed out, once.
     void NewbieOK();
+    // Opens the popup that pays for connecting to the social network, unless that has been paid; then it
+    // offers the new-player pack instead, from level 18 on. Nothing when `flag` is false.
+    void InitFaceBookAwardLayer(bool flag);
+
+    // The bar along the bottom (qova_LevelScene_Bottom.cpp). The map's set-up does not build it.
+    void InitBottom();
+    void onPet();
+    void onInvite();
+    // With the pet's id; 0 means the squirrel.
+    void openPetLayout(int pet);
+
+    // The column of offers at the right (qova_LevelScene_Promotions.cpp): the daily sign-in always, and with
+    // `flag` the new-player pack and today's sale. The map's set-up does not build it either.
+    void InitSalesPromotion(bool flag);
+    // `open` is 1 while today's sign-in is still to be made.
+    void getRes(int open);
+    void OnRewardsLayer();
+    void ClearBtnClickNum() { clickGuard_ = 0; }
+    void NewbieCallback(engine::Widget&, engine::TouchPhase phase);
+    void SalesPromotionIconCallback(engine::Widget&, engine::TouchPhase phase);
+    void enableSalesPromotionIcon(bool on);
+    void countBackwardsSalesPromotion();
+    void SalesPromotionSuc();
+    void openSalesPromotionFromNoPower();
+    void openSalesPromotionFromNoBuy();
 
     // Purchases and rewards (qova_LevelScene_Shops.cpp).
     // A rewarded video has been watched. On a map that is not on the screen, the gold comes at once.
@@ -125,6 +151,11 @@ public:
 
     // qova_LevelScene_Shops.cpp
     void observeShopNotes();
+    void observeOfferNotes();
+    // Sounds a dialog that opens from the map.
+    void soundOpening();
+    // Holds the map's buttons for a moment after an entry of the column has been used.
+    void guardClicks();
     void blockForFlight();
     void unblockAfterFlight();
     void payWhatIsInFlight();
@@ -149,4 +180,6 @@ public:
     engine::RefPtr<engine::Label> goldLabel_;
     engine::RefPtr<engine::MenuItem> addLivesButton_;
     engine::RefPtr<engine::MenuItem> freeCoinsButton_;
+    // Only while the column of offers has a sale.
+    engine::RefPtr<engine::Label> saleCountdown_;
 };

@@ -1,9 +1,10 @@
 // The offers that the map would open over itself, and its answer when one of them has been paid for.
 #include "Classes/menus/qova_LevelScene.h"
 
-#include "Classes/app/Sound.h"
 #include "Classes/data/UserData.h"
 #include "Classes/economy/qova_NewbieLayer.h"
+#include "Classes/economy/qova_PromotionData.h"
+#include "Classes/social/qova_FaceBookAwardLayer.h"
 #include "engine/animation/ArmatureLibrary.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kDialogZ = 20;
 constexpr int kCelebrationZ = 300;
 constexpr const char* kCelebrationFile = "UI/Export/json/res/exportJson/newhand_prop.ExportJson";
 constexpr const char* kNewbieIcon = "btn_newhand";
@@ -23,8 +23,19 @@ constexpr int kPackBoosters[] = {2, 3, 4};
 }  // namespace
 
 void qova_LevelScene::showNewbie() {
-    playSound("swipe_in_out");
-    if (qova_NewbieLayer* offer = qova_NewbieLayer::create()) addChild(offer, kDialogZ);
+    qova_NewbieLayer::open(*this);
+}
+
+void qova_LevelScene::InitFaceBookAwardLayer(bool flag) {
+    if (!flag) return;
+    UserData& user = *UserData::sharedUserData();
+    if (qova_PromotionData::SharedPromotionData()->isFaceBookAward()) {
+        if (user.GetUnlockLevel() >= qova_NewbieLayer::kFirstOfferedLevel && !user.GetIsNewbie())
+            showNewbie();
+        return;
+    }
+    soundOpening();
+    qova_FaceBookAwardLayer::open(*director().runningScene(), qova_FaceBookAwardLayer::kMapZ);
 }
 
 void qova_LevelScene::NewbieOK() {
@@ -47,4 +58,6 @@ void qova_LevelScene::NewbieOK() {
         icon->setVisible(false);
         icon->setEnabled(false);
     }
+    // The sale takes the pack's place in the column.
+    if (!qova_PromotionData::SharedPromotionData()->isBuyToday()) enableSalesPromotionIcon(true);
 }

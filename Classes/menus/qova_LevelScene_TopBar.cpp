@@ -125,8 +125,7 @@ void qova_LevelScene::lifeModify() {
 bool qova_LevelScene::answerShopTap(Node* button) {
     if (clickGuard_ != 0 || (button && button->hasAction(kJustTappedTag))) return false;
     if (button) button->run(delay(kTapPause), kJustTappedTag);
-    playSound("btnClick2");
-    swishSoon();
+    soundOpening();
     return true;
 }
 

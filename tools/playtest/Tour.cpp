@@ -15,7 +15,9 @@
 #include "Classes/menus/qova_MainScene.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/social/qova_ConnectFacebook.h"
 #include "Classes/social/qova_ConnectLayout.h"
+#include "Classes/social/qova_FaceBookAwardLayer.h"
 #include "Classes/social/qova_FacebookMgr.h"
 #include "Classes/social/qova_RankLayer.h"
 #include "Classes/tutorial/qova_GuideScene.h"
@@ -24,6 +26,7 @@
 #include "engine/core/Misses.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Http.h"
+#include "engine/java/Java.h"
 #include "engine/ui/Button.h"
 #include "tools/playtest/Commands.h"
 
@@ -37,6 +40,25 @@ constexpr int kLevel = 8;
 // The first chapter's boss.
 constexpr int kBossLevel = 15;
 constexpr int kLockOutTag = 99999;
+
+// The desktop has no social plugin. This one says that the player is logged in, and hands all else on.
+class LoggedIn : public JavaBridge {
+public:
+    LoggedIn() : others_(java().bridge()) { java().setBridge(this); }
+    ~LoggedIn() override { java().setBridge(others_); }
+    LoggedIn(const LoggedIn&) = delete;
+    LoggedIn& operator=(const LoggedIn&) = delete;
+
+    std::optional<JavaValue> call(const JavaMethod& method, JavaArguments arguments,
+                                  JavaValue::Type resultType) override {
+        if (method.className == "org/Plugin/Facebook/FacebookPlugin")
+            return method.name == "isLogin" ? JavaValue(true) : JavaValue();
+        return others_ ? others_->call(method, arguments, resultType) : std::nullopt;
+    }
+
+private:
+    JavaBridge* others_;
+};
 
 // The first of that class on the screen, depth first.
 template <class T>
@@ -55,7 +77,7 @@ public:
     bool walk() {
         return visitStory() && visitRewards() && visitMenus() && visitLevel() && visitLoss() && visitWin() &&
                visitBoss() && visitHero() && visitPets() && visitPetScreen() && visitBoosterTutorial() &&
-               visitOffers() && visitSocial() && game_.isSound();
+               visitOffers() && visitSocial() && visitMapEntries() && game_.isSound();
     }
 
 private:
@@ -464,6 +486,63 @@ private:
         const Size screen = director().visibleSize();
         hand.drag({screen.width / 2, screen.height * 0.8f}, {screen.width / 2, screen.height * 0.2f}, 10);
         shoot("paged_map_scrolled", 2.5f);
+        return game_.player.waitFor(Screen::Map);
+    }
+
+    // The map's bottom bar and column of offers, which the map's set-up does not build, on a map that builds
+    // them: before level 18, with the new-player pack still to take, and with it taken, when today's sale
+    // counts down. Then the popup that pays for connecting, before and after a login.
+    bool visitMapEntries() {
+        UserData& user = *UserData::sharedUserData();
+        const auto mapAt = [&](int level) -> qova_LevelScene* {
+            user.SetUnlockLevel(level, true);
+            user.SetSelectLevel(0);
+            director().replaceScene(qova_LevelScene::scene(0, false, false));
+            if (!game_.player.waitFor(Screen::Map)) return nullptr;
+            game_.hand.wait(1);
+            qova_LevelScene* map = qova_LevelScene::GetInstance();
+            map->InitBottom();
+            map->InitSalesPromotion(true);
+            return map;
+        };
+        constexpr int kFirstOfferLevel = 18;
+        constexpr int kDialogZ = 20;
+        qova_LevelScene* map = mapAt(kFirstOfferLevel - 1);
+        if (!map) return false;
+        shoot("map_entries", 1);
+        // Today's sign-in waits, as the map's clock finds.
+        user.setGetAwardsDayNum(3);
+        user.setGetAwardsDay(0);
+        shoot("map_sign_in_tip", 1.5f);
+        if (!mapAt(kFirstOfferLevel)) return false;
+        shoot("map_entries_pack", 1);
+        user.SetIsNewbie();
+        if (!(map = mapAt(kFirstOfferLevel))) return false;
+        shoot("map_entries_sale", 1.2f);
+
+        map->InitFaceBookAwardLayer(true);
+        shoot("connect_reward", 1.5f);
+        const auto tapOnScene = [&](std::string_view name) {
+            const Node* button = director().runningScene()->findNode(name);
+            if (button) game_.hand.tap(*button);
+            return button != nullptr;
+        };
+        if (!tapOnScene("Button_Close")) return false;
+        game_.hand.wait(1);
+        {
+            const LoggedIn plugin;
+            map->InitFaceBookAwardLayer(true);
+            shoot("connect_reward_logged_in", 1.5f);
+            if (!tapOnScene("Button_Getcoins")) return false;
+            shoot("connect_reward_paid", 0.8f);
+            game_.hand.wait(2);
+        }
+        map->addChild(qova_ConnectFacebook::create(), kDialogZ);
+        shoot("connect_prompt", 1);
+        if (!tapOnScene("btn_ok")) return false;
+        game_.hand.wait(1);
+        user.SetUnlockLevel(kLevel, true);
+        director().replaceScene(qova_LevelScene::scene(0, false, false));
         return game_.player.waitFor(Screen::Map);
     }
 
