@@ -8,6 +8,8 @@
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_ConfigData.h"
 #include "Classes/economy/qova_PromotionData.h"
+#include "Classes/social/qova_AskLife.h"
+#include "Classes/social/qova_FacebookMgr.h"
 #include "analytics/MobClickCpp.h"
 #include "engine/core/Notifications.h"
 #include "engine/ui/Text.h"
@@ -107,6 +109,19 @@ void qova_BuyLifeLayer::hideForShop() {
 void qova_BuyLifeLayer::showAfterShop() {
     dim(true);
     setVisible(true);
+}
+
+void qova_BuyLifeLayer::onAskLife() {
+    constexpr int kFriendsZ = 20;
+    playSound("btnClick");
+    Dialog* friends = qova_FacebookMgr::GetInstance()->IsLogin()
+                          ? static_cast<Dialog*>(qova_AskLife::create())
+                          : qova_AskLife3::create();
+    const RefPtr<Node> parent = this->parent();
+    stopListening();
+    // Gone first, because its going lifts the dim that the next dialog lays down.
+    removeFromParent();
+    if (parent && friends) parent->addChild(friends, kFriendsZ);
 }
 
 void qova_BuyLifeLayer::onKeyReleased(Key) {

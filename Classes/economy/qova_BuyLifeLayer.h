@@ -12,6 +12,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void onKeyReleased(engine::Key key) override;
+    // Gives way to the friends that may be asked for lives, or to the prompt to connect. No button has it
+    // yet.
+    void onAskLife();
 
 private:
     void onButtonTouch(engine::Widget& button, engine::TouchPhase phase) override;

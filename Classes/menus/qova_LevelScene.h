@@ -68,6 +68,7 @@ public:
     void InitBottom();
     void onPet();
     void onInvite();
+    void onMail();
     // With the pet's id; 0 means the squirrel.
     void openPetLayout(int pet);
 

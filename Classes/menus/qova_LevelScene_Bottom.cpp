@@ -6,6 +6,7 @@
 #include "Classes/data/UserData.h"
 #include "Classes/economy/qova_PetLayer.h"
 #include "Classes/social/qova_FacebookMgr.h"
+#include "Classes/social/qova_MailLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Sprite.h"
@@ -47,7 +48,8 @@ void qova_LevelScene::InitBottom() {
             makeButton("bottom_pet", "pet1", "pet2", {right - 106, 204}, {this, &qova_LevelScene::onPet}),
             makeButton("bottom_invite", "level_btn_invite_1", "level_btn_invite_2", {right - 246, 204},
                        {this, &qova_LevelScene::onInvite}),
-            makeButton("bottom_mail", "level_btn_mail_1", "level_btn_mail_2", {right - 386, 204}, {}),
+            makeButton("bottom_mail", "level_btn_mail_1", "level_btn_mail_2", {right - 386, 204},
+                       {this, &qova_LevelScene::onMail}),
         }),
         kBottomBarZ);
 }
@@ -68,4 +70,15 @@ void qova_LevelScene::openPetLayout(int pet) {
 
 void qova_LevelScene::onInvite() {
     if (clickGuard_ == 0) qova_FacebookMgr::GetInstance()->AppInvite();
+}
+
+// The mailbox dims the map itself, so that it is counted as open once and undimmed once.
+void qova_LevelScene::onMail() {
+    if (clickGuard_ != 0) return;
+    qova_FacebookMgr& social = *qova_FacebookMgr::GetInstance();
+    social.upMessage();
+    soundOpening();
+    Node* mailbox =
+        social.IsLogin() ? static_cast<Node*>(qova_MailLayer::create()) : qova_MailLayer2::create();
+    if (mailbox) addChild(mailbox, kDialogZ);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 
 #include "Classes/app/Property.h"
 #include "Classes/app/ReleaseSettings.h"
@@ -76,6 +77,7 @@ public:
     void AskLifeByFriends(const std::string& ids);
     // The three answers to mail: give a life that was asked for; take a gift and send one back; take a life
     // that was sent back. The ids are copies, because the mail that they come from may go meanwhile.
+    // A request takes one answer, also when a refresh brings it back before the network has deleted it.
     void AgreeSendFriends(std::string requestId, std::string friendId);
     void ReplySendFriends(std::string requestId, std::string friendId);
     void Agree2(std::string requestId, std::string friendId);
@@ -83,6 +85,8 @@ public:
     void deleteMessageByID(const std::string& requestId);
     // The last request was sent: 1 an asking, 2 a gift, 3 a gift in return.
     void gameRequestResult(int kind);
+    // Since it was answered, until the network's mail no longer holds it.
+    bool isAnswered(const std::string& requestId) const { return answered_.contains(requestId); }
 
     // Where the picture of the player, a friend or an invitable friend lies once it has been fetched.
     static std::string avatarPath(std::string_view id);
@@ -115,6 +119,8 @@ private:
     void readFriends(std::string_view text);
     void readInvitableFriends(std::string_view text);
     void readAppRequests(std::string_view text);
+    // False for a request that has had its answer.
+    bool takeAnswer(const std::string& requestId);
     void settleAnsweredRequest();
     void fetchAvatar(std::int64_t userId);
     void fetchAvatar(std::string_view id, const std::string& url);
@@ -124,4 +130,6 @@ private:
     // Of the last request that was sent or answered.
     std::string m_strTargetIDs;
     std::string m_strRequestID;
+    // Answered requests that the network's mail may still hold.
+    std::set<std::string> answered_;
 };

@@ -30,20 +30,27 @@ void qova_FacebookMgr::AskLifeByFriends(const std::string& ids) {
 }
 
 void qova_FacebookMgr::AgreeSendFriends(std::string requestId, std::string friendId) {
+    if (!takeAnswer(requestId)) return;
     setStringInfo(std::move(requestId), std::move(friendId));
     qova_FacebookInterface::AgreeSendFriends(m_strTargetIDs.c_str());
 }
 
 void qova_FacebookMgr::ReplySendFriends(std::string requestId, std::string friendId) {
+    if (!takeAnswer(requestId)) return;
     setStringInfo(std::move(requestId), std::move(friendId));
     qova_FacebookInterface::ReplySendFriends(m_strTargetIDs.c_str());
 }
 
 void qova_FacebookMgr::Agree2(std::string requestId, std::string friendId) {
+    if (!takeAnswer(requestId)) return;
     setStringInfo(std::move(requestId), std::move(friendId));
     settleAnsweredRequest();
     creditGift();
     notifications().post(note::kLifeModify);
+}
+
+bool qova_FacebookMgr::takeAnswer(const std::string& requestId) {
+    return requestId.empty() || answered_.insert(requestId).second;
 }
 
 void qova_FacebookMgr::setStringInfo(std::string requestId, std::string targetIds) {
@@ -58,9 +65,10 @@ void qova_FacebookMgr::deleteMessageByID(const std::string& requestId) {
 
 void qova_FacebookMgr::settleAnsweredRequest() {
     const std::string requestId = m_strRequestID;
-    deleteMessageByID(requestId);
+    // Out of the list before the deletion tells the mailbox to read it.
     const auto message = std::ranges::find(m_vMessages, requestId, &FB_MESSAGEINFO::m_strMessageID);
     if (message != m_vMessages.end()) m_vMessages.erase(message);
+    deleteMessageByID(requestId);
 }
 
 void qova_FacebookMgr::gameRequestResult(int kind) {

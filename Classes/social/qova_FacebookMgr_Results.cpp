@@ -113,6 +113,7 @@ void qova_FacebookMgr::readText(int code, std::string_view text) {
 }
 
 void qova_FacebookMgr::forgetFriends() {
+    answered_.clear();
     m_vFriends.clear();
     m_vInvitableFriends.clear();
     m_vMessages.clear();
@@ -166,11 +167,15 @@ void qova_FacebookMgr::readAppRequests(std::string_view text) {
     const JsonDocument answer = JsonDocument::parse(text);
     std::vector<FB_MESSAGEINFO> ours;
     std::vector<FB_MESSAGEINFO> others;
+    std::set<std::string> stillAnswered;
     for (const Json& json : answer.root()["data"].items()) {
         FB_MESSAGEINFO message = readMessage(json);
+        if (isAnswered(message.m_strMessageID)) stillAnswered.insert(message.m_strMessageID);
         (isAboutLives(message) ? ours : others).push_back(std::move(message));
     }
     if (!isSound(answer, "requests")) return;
+
+    answered_ = std::move(stillAnswered);
 
     // The list comes first, because each deletion makes the mailbox read it.
     m_vMessages = std::move(ours);

@@ -10,15 +10,19 @@
 #include "Classes/data/UserData.h"
 #include "Classes/economy/qova_EverySignLayer.h"
 #include "Classes/economy/qova_PetLayer.h"
+#include "Classes/economy/qova_PetSkillLayer.h"
 #include "Classes/economy/qova_SalesPromitionLayer.h"
 #include "Classes/menus/qova_LevelScene.h"
 #include "Classes/menus/qova_MainScene.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/social/qova_AskLife.h"
 #include "Classes/social/qova_ConnectFacebook.h"
 #include "Classes/social/qova_ConnectLayout.h"
 #include "Classes/social/qova_FaceBookAwardLayer.h"
 #include "Classes/social/qova_FacebookMgr.h"
+#include "Classes/social/qova_InviteLayer.h"
+#include "Classes/social/qova_MailLayer.h"
 #include "Classes/social/qova_RankLayer.h"
 #include "Classes/tutorial/qova_GuideScene.h"
 #include "engine/core/Director.h"
@@ -28,12 +32,42 @@
 #include "engine/io/Http.h"
 #include "engine/java/Java.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
 #include "tools/playtest/Commands.h"
 
 namespace playtest {
 namespace {
 
 using namespace engine;
+
+// A friend's picture as the network would send it: a face in a colour of its own.
+Image portrait(int hue) {
+    constexpr int kSide = 50;
+    const std::array<Pixel, 4> backs{
+        {{96, 160, 200, 255}, {220, 150, 90, 255}, {130, 180, 110, 255}, {190, 120, 170, 255}}};
+    const Pixel back = backs[hue % backs.size()];
+    const Pixel skin{240, 200, 170, 255};
+    const Pixel hair{static_cast<std::uint8_t>(90 + 40 * (hue % 3)), 60, 40, 255};
+    Image image(kSide, kSide, back);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float head = std::hypot(x - 25.0f, y - 21.0f);
+            const float body = std::hypot((x - 25.0f) * 0.8f, y - 56.0f);
+            if (body < 22) image.at(x, y) = hair;
+            if (head < 12) image.at(x, y) = y < 14 ? hair : skin;
+        }
+    }
+    return image;
+}
+
+const MenuItem* firstItem(const Node& node) {
+    for (const Node* child : node.children()) {
+        if (const auto* item = dynamic_cast<const MenuItem*>(child)) return item;
+        if (const MenuItem* inner = firstItem(*child)) return inner;
+    }
+    return nullptr;
+}
 
 // Far enough for the map and the board to have something to show.
 constexpr int kLevel = 8;
@@ -77,7 +111,7 @@ public:
     bool walk() {
         return visitStory() && visitRewards() && visitMenus() && visitLevel() && visitLoss() && visitWin() &&
                visitBoss() && visitHero() && visitPets() && visitPetScreen() && visitBoosterTutorial() &&
-               visitOffers() && visitSocial() && visitMapEntries() && game_.isSound();
+               visitOffers() && visitFriends() && visitSocial() && visitMapEntries() && game_.isSound();
     }
 
 private:
@@ -478,6 +512,12 @@ private:
         shoot("sale", 2);
         if (!tapNamed("Button_Close")) return false;
         hand.wait(1);
+        // The compact pet selector, as another dialog would hold it.
+        auto* selector = qova_PetSkillLayer2::create();
+        selector->setPosition(director().visibleSize().centre());
+        qova_LevelScene::GetInstance()->addChild(selector, 20);
+        shoot("pet_selector_compact", 1);
+        selector->removeFromParent();
 
         UserData::sharedUserData()->SetSelectLevel(0);
         director().replaceScene(qova_LevelScene::pagedScene());
@@ -544,6 +584,86 @@ private:
         user.SetUnlockLevel(kLevel, true);
         director().replaceScene(qova_LevelScene::scene(0, false, false));
         return game_.player.waitFor(Screen::Map);
+    }
+
+    // No screen opens the lists of friends, and the desktop has no social network, so the tour hands the
+    // manager friends and mail of its own, with pictures for some of them.
+    bool visitFriends() {
+        Hand& hand = game_.hand;
+        qova_FacebookMgr& social = *qova_FacebookMgr::GetInstance();
+        Node& scene = *director().runningScene();
+        const auto open = [&](Node* dialog) {
+            scene.addChild(dialog, 20);
+            hand.wait(1);
+        };
+        const auto close = [&] {
+            hand.pressKey(Key::Back);
+            hand.wait(1);
+        };
+        const auto givePicture = [](std::string_view id, int hue) {
+            portrait(hue).savePng(qova_FacebookMgr::avatarPath(id));
+        };
+        social.m_vFriends = {{101, "Hazel"}, {102, "Rowan"}, {103, "Fern"}, {104, "Bramble"}, {105, "Wren"}};
+        for (const int id : {101, 103, 104}) givePicture(std::to_string(id), id);
+
+        auto* ask = qova_AskLife::create();
+        open(ask);
+        // The second friend unticked, by the check box at the left of the row.
+        std::vector<Node*> rows;
+        for (const Node* child : ask->findNode("Image_15")->children()) {
+            if (const auto* list = dynamic_cast<const ScrollView*>(child)) rows = list->content().children();
+        }
+        const MenuItem* box = rows.size() < 2 ? nullptr : firstItem(*rows[1]);
+        if (!box) return false;
+        hand.tap(*box);
+        shoot("ask_friends", 0.2f);
+        close();
+        open(qova_AskLife3::create());
+        shoot("ask_friends_connect");
+        close();
+        open(qova_AskLife2::create());
+        shoot("no_lives");
+        const Node* shut = scene.findNode("btn_close");
+        if (!shut) return false;
+        hand.tap(*shut);
+        hand.wait(1);
+
+        social.m_vMessages = {
+            {.m_llFromID = 101,
+             .m_strMessage = "Hazel needs a life!",
+             .m_strMessageID = "m1",
+             .m_strObjectID = LIFE_ASK_OBJECT_ID},
+            {.m_llFromID = 102,
+             .m_strMessage = "Rowan sent you a life.",
+             .m_strMessageID = "m2",
+             .m_strObjectID = LIFE_GIFT_OBJECT_ID},
+            {.m_llFromID = 103,
+             .m_strMessage = "Fern sent a life back to thank you.",
+             .m_strMessageID = "m3",
+             .m_strObjectID = LIFE_REPLY_OBJECT_ID},
+        };
+        open(qova_MailLayer::create());
+        shoot("mailbox");
+        close();
+        open(qova_MailLayer2::create());
+        shoot("mailbox_connect");
+        close();
+
+        social.m_vInvitableFriends = {{"t1", "Ash", ""},
+                                      {"t2", "Juniper Ash", ""},
+                                      {"t3", "Moss", ""},
+                                      {"t4", "Bryony", ""},
+                                      {"t5", "Sorrel", ""}};
+        givePicture("t1", 5);
+        givePicture("t4", 6);
+        open(qova_InviteLayer::create());
+        shoot("invite_friends");
+        close();
+
+        social.m_vFriends.clear();
+        social.m_vMessages.clear();
+        social.m_vInvitableFriends.clear();
+        return true;
     }
 
     // The connection dialog in both its modes, on the map: a login while the device is offline, and the

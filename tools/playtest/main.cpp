@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,13 @@ constexpr int kHighestLevel = 9999;
 
 void readLevels(const std::string& text, LevelRuns& plan) {
     const std::vector<std::string> ends = StringUtil::split(text, "-");
+    // The number reader stops at the first character that is not a digit, so "4,5" would pass for 4.
+    const auto isNumber = [](const std::string& end) {
+        return !end.empty() && std::ranges::all_of(end, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const auto dashes = static_cast<std::size_t>(std::ranges::count(text, '-'));
+    if (!std::ranges::all_of(ends, isNumber) || dashes + 1 != ends.size())
+        throw CLI::ValidationError("level", "expected a level such as 7, or a range such as 1-14");
     plan.first = ends.empty() ? 0 : toInt(ends.front());
     plan.last = ends.empty() ? 0 : toInt(ends.back());
     if (ends.size() > 2 || plan.first < 1 || plan.last < plan.first || plan.last > kHighestLevel)

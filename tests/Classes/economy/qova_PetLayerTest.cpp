@@ -247,3 +247,40 @@ TEST_F(PetScreenTest, OnLevelTwoItTeachesTheFirstUnlockAndHandsOverToPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The compact selector, which no screen shows: it picks only unlocked pets, for play, and its button asks the
+// map for the pet screen on the pet picked.
+TEST_F(PetScreenTest, TheCompactSelectorChoosesAnUnlockedPetForPlayAndOpensThePetScreenOnIt) {
+    user().SetUnlockLevel(6, true);
+    openMap();
+    user().setPetLevel(kRabbit, 1);
+    user().setPetLevel(1003, 1);
+    auto* selector = qova_PetSkillLayer2::create();
+    ASSERT_NE(selector, nullptr);
+    selector->setPosition(director().visibleSize().centre());
+    map().addChild(selector, 20);
+    wait(kSettle);
+    EXPECT_THAT(ticked(), ElementsAre(kRabbit)) << "the first unlocked pet";
+    EXPECT_EQ(user().getSelectPetIndex(), kRabbit);
+    EXPECT_EQ(user().getLastSelectedPetIndex(), kRabbit);
+    EXPECT_FALSE(named<Widget>("ckb_pet_1").isEnabled());
+    EXPECT_FALSE(named<Widget>("ckb_pet_4").isEnabled());
+
+    tap(named("ckb_pet_4"));
+    EXPECT_THAT(ticked(), ElementsAre(kRabbit)) << "a locked pet cannot be picked";
+    tap(named("ckb_pet_3"));
+    EXPECT_THAT(ticked(), ElementsAre(1003));
+    EXPECT_EQ(user().getSelectPetIndex(), 1003);
+    EXPECT_TRUE(named("Panel_22").findNode("img_selected")->isVisible());
+    EXPECT_FALSE(named("Panel_21").findNode("img_selected")->isVisible());
+
+    tap(named("btn_pet"));
+    wait(kSettle);
+    ASSERT_NE(pets(), nullptr);
+    EXPECT_EQ(pets()->currentPet(), 1003);
+    EXPECT_TRUE(sounded("btnClick"));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "Classes/economy/qova_EverySignLayer.h"
 #include "Classes/economy/qova_NewbieLayer.h"
 #include "Classes/economy/qova_PetLayer.h"
+#include "Classes/social/qova_MailLayer.h"
 #include "engine/core/Notifications.h"
 #include "tests/Classes/support/MenuStage.h"
 
@@ -143,6 +144,27 @@ TEST_F(MapEntriesTest, ThePetScreenOpensOnThePetAskedForAndTheSquirrelOtherwise)
     tap(named("bottom_invite"));
     EXPECT_THAT(java.takeCalls(), ElementsAre("appInvite()"));
     EXPECT_THAT(user().openDialogStack, IsEmpty());
+}
+
+// The mailbox dims the map once, and gives the dim back once, whether it is the mail or the prompt to
+// connect.
+TEST_F(MapEntriesTest, TheMailButtonFetchesTheMailAndOpensTheMailboxOrItsPrompt) {
+    openMapWithEntries(10);
+    for (const bool loggedIn : {false, true}) {
+        SCOPED_TRACE(loggedIn);
+        plugin.loggedIn = loggedIn;
+        tap(named("bottom_mail"));
+        EXPECT_THAT(java.takeCalls(), testing::Contains(R"(request(10, "/me/apprequests", ""))"));
+        EXPECT_TRUE(sounded("btnClick2"));
+        wait(kSettle);
+        EXPECT_EQ(count<qova_MailLayer>(), loggedIn ? 1 : 0);
+        EXPECT_EQ(count<qova_MailLayer2>(), loggedIn ? 0 : 1);
+        EXPECT_EQ(user().openDialogStack.size(), 1u);
+        pressKey(Key::Back);
+        wait(kSettle);
+        EXPECT_THAT(user().openDialogStack, IsEmpty());
+        EXPECT_EQ(count<qova_MailLayer>() + count<qova_MailLayer2>(), 0);
+    }
 }
 
 TEST_F(MapEntriesTest, ThePackTakenFromItsIconMakesWayForTheSale) {

@@ -215,10 +215,42 @@ TEST_F(SocialTest, AnsweredMailIsDeletedAndOnlyGiftsBringLives) {
                             R"(request(5000, "gift", ""))", R"(request(5000, "reply", ""))"));
 }
 
+TEST_F(SocialTest, AnsweredMailTakesNoSecondAnswerUntilTheNetworkHasDeletedIt) {
+    logIn();
+    user().SetUserLives(3);
+    social.ReplySendFriends("gift", "7");
+    social.AgreeSendFriends("ask", "7");
+    social.Agree2("reply", "7");
+    // The network still has them all, so a refresh brings them back before the deletions have gone through.
+    social.upMessage();
+    tick(3);
+    EXPECT_THAT(mailbox(), ElementsAre("gift", "ask", "reply"));
+    EXPECT_TRUE(social.isAnswered("gift") && social.isAnswered("ask") && social.isAnswered("reply"));
+    const int lives = user().GetUserLives();
+    java.takeCalls();
+    social.ReplySendFriends("gift", "7");
+    social.AgreeSendFriends("ask", "7");
+    social.Agree2("reply", "7");
+    tick(3);
+    EXPECT_THAT(java.takeCalls(), IsEmpty());
+    EXPECT_EQ(user().GetUserLives(), lives);
+
+    // Once the network's mail no longer holds it, the same id is new mail.
+    plugin.pages["/me/apprequests"] = R"({"data": []})";
+    social.upMessage();
+    tick();
+    plugin.pages["/me/apprequests"] = fmt::format(R"({{"data": [{}]}})", mail("gift", LIFE_GIFT_OBJECT_ID));
+    social.upMessage();
+    tick();
+    EXPECT_FALSE(social.isAnswered("gift"));
+    social.ReplySendFriends("gift", "7");
+    EXPECT_THAT(java.takeCalls(), testing::Contains(R"(gameRequests(203, "7", "Send an extra life."))"));
+}
+
 TEST_F(SocialTest, AGiftStopsAtAHundredLivesAndNeverLowersThem) {
     for (const auto& [before, after] : {std::pair(95, 100), {100, 100}, {110, 110}}) {
         user().SetUserLives(before);
-        social.Agree2("reply", "7");
+        social.Agree2(fmt::format("reply to {}", before), "7");
         EXPECT_EQ(user().GetUserLives(), after);
     }
 }

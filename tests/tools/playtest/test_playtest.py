@@ -113,7 +113,7 @@ class Ends(PlaytestTest):
         self.assertEqual([(line["level"], line["result"]) for line in lines], [(1, "won"), (2, "refused")])
 
     def test_a_mistake_on_the_command_line_is_a_usage_error(self) -> None:
-        for arguments in [["level", "0"], ["level", "3-2"], ["level", "1-2-3"], ["level", "2", "--pet", "7"], ["campaign", "--to", "0"], ["tour"], []]:
+        for arguments in [["level", "0"], ["level", "3-2"], ["level", "1-2-3"], ["level", "4,5"], ["level", "4-"], ["level", "2", "--pet", "7"], ["campaign", "--to", "0"], ["tour"], []]:
             with self.subTest(arguments):
                 result = playtest(*arguments)
                 self.assertEqual(result.returncode, 2, result.stderr)
