@@ -14,7 +14,7 @@ from pathlib import Path
 PROGRAM = os.environ["PLAYTEST"]
 BAKED = Path(os.environ["PELLIWICK_BAKED"])
 PATIENCE = 60  # seconds; only a failure waits that long
-TOUR_PATIENCE = 600
+TOUR_PATIENCE = 600  # for the tour and the whole campaign, which take longer under the sanitizers
 LEVEL_FIELDS = ["level", "seed", "result", "score", "stars", "moves", "frames", "misses"]
 
 
@@ -36,7 +36,8 @@ class PlaytestTest(unittest.TestCase):
             self.assertIn(line["result"], {"won", "lost"})
             self.assertEqual(line["misses"], 0)
             self.assertGreater(line["frames"], 0)
-            self.assertEqual(line["stars"] > 0, line["result"] == "won")
+            # Nearly every win earns a star, and only a win does.
+            self.assertIn(line["stars"], range(0, 4) if line["result"] == "won" else [0])
 
 
 class Campaign(PlaytestTest):
@@ -56,11 +57,11 @@ class Campaign(PlaytestTest):
             self.assertGreaterEqual(status["gold"], 0)
             self.assertIn(status["lives"], range(0, 101))
 
-    def test_a_new_player_wins_the_first_chapter_through_its_tutorials_and_stories(self) -> None:
-        lines = self.lines(playtest("campaign", "--to", "15"))
+    def test_a_new_player_wins_the_whole_game_through_its_tutorials_and_stories(self) -> None:
+        lines = self.lines(playtest("campaign", "--to", "75", patience=TOUR_PATIENCE))
         self.assert_levels(lines)
         won = [line["level"] for line in lines if line["result"] == "won"]
-        self.assertEqual(won, list(range(1, 16)))
+        self.assertEqual(won, list(range(1, 76)))
 
     def test_the_rating_prompt_that_stands_in_for_level_twenty_is_closed_on_the_way(self) -> None:
         lines = self.lines(playtest("campaign", "--to", "20"))
