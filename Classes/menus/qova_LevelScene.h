@@ -9,6 +9,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 class qova_LevelScene : public engine::Layer {
@@ -124,6 +125,8 @@ public:
     // qova_LevelScene_Grid.cpp
     void InitBG();
     void changeMapZorder(int level);
+    // Shows the backdrop and the name of the chapter in the middle of the window, fading from the last.
+    void followChapter(float);
 
     // qova_LevelScene_Pages.cpp
     void InitPages();
@@ -174,6 +177,10 @@ public:
     int refillsInFlight_ = 0;
 
     engine::RefPtr<engine::ScrollView> scrollView_;
+    // The grid's chapter backdrops, the newest on top, and the heading that names the chapter.
+    engine::RefPtr<engine::Node> backdrops_;
+    engine::RefPtr<engine::Text> chapterName_;
+    int chapterInView_ = 0;
     // Null until the map has entered.
     engine::RefPtr<engine::Label> livesLabel_;
     engine::RefPtr<engine::Slider> lifeBar_;

@@ -1,13 +1,18 @@
-// The map's background, its grid of level buttons and the greenery that frames them.
+// The map's background, its grid of level buttons and the greenery that frames them. Each chapter is a
+// stretch of the village of its own: as the player scrolls, its backdrop fades in and the heading takes its
+// name.
 #include "Classes/menus/qova_LevelScene.h"
 
 #include "Classes/app/StringUtil.h"
+#include "Classes/app/UINameUtil.h"
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_ConfigData.h"
 #include "Classes/data/qova_LevelMapData.h"
 #include "Classes/menus/qova_LevelSprite.h"
+#include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -20,6 +25,10 @@ constexpr float kWindowHeight = 880;
 constexpr int kLevelsWhenUnset = 99;
 constexpr int kFrameZ = 1;
 constexpr int kPageTagOffset = 50;
+constexpr int kRowsPerChapter = 5;
+constexpr int kChapters = 5;
+constexpr int kBackdropZ = -1;
+constexpr float kBackdropFade = 0.6f;
 
 constexpr Colour kShade{6, 24, 34};
 constexpr int kShadeOpacity = 96;
@@ -31,8 +40,12 @@ int levelCount() {
     return setting.empty() ? kLevelsWhenUnset : toInt(setting);
 }
 
-Sprite* makeBackground(Size screen) {
-    Sprite* village = Sprite::create("UI/MapUI/game_bg.png");
+int rowCount(int levels) {
+    return (levels + kColumns - 1) / kColumns;
+}
+
+Sprite* makeBackdrop(Size screen, int chapter) {
+    Sprite* village = Sprite::create(fmt::format("UI/MapUI/chapter_{}.jpg", chapter));
     village->setPosition(screen.centre());
     village->setScale(std::max(screen.width / village->size().width, screen.height / village->size().height));
     return village;
@@ -59,7 +72,7 @@ void addRails(Node& grid, int rows) {
 Node* makeGrid(float width, int levels, int unlocked) {
     Node* grid = Node::create();
     grid->setSize({width, static_cast<float>(kRowPitch * levels / kColumns)});
-    addRails(*grid, (levels + kColumns - 1) / kColumns);
+    addRails(*grid, rowCount(levels));
     for (int level = 1; level <= levels; ++level) {
         qova_LevelSprite* button = qova_LevelSprite::create(level, level <= unlocked);
         const float buttonWidth = button->size().width;
@@ -82,12 +95,43 @@ Vec2 firstOffset(int levels, int unlocked, int selected) {
     return {0, kRowPitch * (rowsBelow - (levels - focus - 1) / kColumns)};
 }
 
+// The chapter of the row in the middle of the window; the grid runs from level 1 at its top.
+int chapterAt(float offsetY, int levels) {
+    const int rowFromBottom = static_cast<int>((kWindowHeight / 2 - offsetY) / kRowPitch);
+    const int rowFromTop = std::clamp(rowCount(levels) - 1 - rowFromBottom, 0, rowCount(levels) - 1);
+    return std::min(rowFromTop / kRowsPerChapter + 1, kChapters);
+}
+
 }  // namespace
+
+void qova_LevelScene::followChapter(float) {
+    if (!scrollView_ || !backdrops_) return;
+    const int chapter = chapterAt(scrollView_->offset().y, levelCount());
+    if (chapter == chapterInView_) return;
+    const bool isFirst = chapterInView_ == 0;
+    chapterInView_ = chapter;
+
+    // The old backdrops stay beneath until the new one covers them.
+    Sprite* backdrop = makeBackdrop(size(), chapter);
+    backdrops_->addChild(backdrop);
+    if (!isFirst) {
+        backdrop->setOpacity(0);
+        backdrop->run(sequence(fadeIn(kBackdropFade), call([own = WeakPtr<Node>(backdrop), all = backdrops_] {
+                                   if (!own) return;
+                                   for (Node* other : all->children())
+                                       if (other != own.get()) other->removeFromParent();
+                               })));
+    }
+    if (chapterName_)
+        chapterName_->setText(
+            UINameUtil::sharedUINameUtil()->getUIName(fmt::format("map.chapter.{}", chapter)));
+}
 
 void qova_LevelScene::InitBG() {
     const UserData& user = *UserData::sharedUserData();
     const int levels = levelCount();
-    addChild(makeBackground(size()));
+    backdrops_ = Node::create();
+    addChild(backdrops_.get(), kBackdropZ, "backdrops");
     addChild(makeShade(size().width));
 
     scrollView_ = ScrollView::create();
@@ -96,7 +140,11 @@ void qova_LevelScene::InitBG() {
     scrollView_->setPosition({0, kWindowBottom});
     scrollView_->setOffset(firstOffset(levels, user.GetUnlockLevel(), user.GetSelectLevel()));
     addChild(scrollView_, 0, "levels");
-    addChild(loadLayout("UI/LevelUI/map_frame.json"), kFrameZ);
+    Node* frame = loadLayout("UI/LevelUI/map_frame.json");
+    addChild(frame, kFrameZ);
+    chapterName_ = frame->findNode<Text>("chapter_name");
+    followChapter(0);
+    schedule(&qova_LevelScene::followChapter, 0);
 
     // With every level unlocked, no button has asked for it.
     unlockNewLevelCallback();

@@ -111,7 +111,8 @@ public:
     bool walk() {
         return visitStory() && visitRewards() && visitMenus() && visitLevel() && visitLoss() && visitWin() &&
                visitBoss() && visitHero() && visitPets() && visitPetScreen() && visitBoosterTutorial() &&
-               visitOffers() && visitFriends() && visitSocial() && visitMapEntries() && game_.isSound();
+               visitOffers() && visitFriends() && visitSocial() && visitMapEntries() && visitChapters() &&
+               game_.isSound();
     }
 
 private:
@@ -527,6 +528,21 @@ private:
         hand.drag({screen.width / 2, screen.height * 0.8f}, {screen.width / 2, screen.height * 0.2f}, 10);
         shoot("paged_map_scrolled", 2.5f);
         return game_.player.waitFor(Screen::Map);
+    }
+
+    // The map as it opens on the newest level of a player who has reached each chapter, with stars on all
+    // that lie behind.
+    bool visitChapters() {
+        UserData& user = *UserData::sharedUserData();
+        for (const int newest : {20, 35, 50, 65, 74}) {
+            for (int level = 1; level < newest; ++level) user.SetLevelStarNum(level, 1 + level * 7 % 3);
+            user.SetUnlockLevel(newest, true);
+            user.SetSelectLevel(0);
+            director().replaceScene(qova_LevelScene::scene(0, false, false));
+            if (!game_.player.waitFor(Screen::Map)) return false;
+            shoot(fmt::format("map_at_{}", newest), 1.5f);
+        }
+        return true;
     }
 
     // The map's bottom bar and column of offers, which the map's set-up does not build, on a map that builds

@@ -51,6 +51,30 @@ TEST_F(MapTest, OpensOnTheNewestLevelOrOnOneSelectedWellBeforeIt) {
     EXPECT_EQ(all<qova_LevelSprite>().size(), 99);
 }
 
+TEST_F(MapTest, TheHeadingNamesTheChapterInTheMiddleOfTheWindowAndItsBackdropFadesOverTheLast) {
+    configure("max_level,75");
+    user().SetUnlockLevel(2);
+    openMap();
+    const auto heading = [&] { return named<Text>("chapter_name").text(); };
+    const auto backdrops = [&] { return named<Node>("backdrops").children().size(); };
+    ASSERT_EQ(offset(), -4620);
+    EXPECT_EQ(heading(), "Lantern Wood");
+    EXPECT_EQ(backdrops(), 1);
+
+    // Levels 16 to 18 in the middle of the window.
+    named<ScrollView>("levels").setOffset({0, -3740});
+    wait(0.1f);
+    EXPECT_EQ(heading(), "The Meadows");
+    EXPECT_EQ(backdrops(), 2);
+    wait(1);
+    EXPECT_EQ(backdrops(), 1);
+
+    named<ScrollView>("levels").setOffset({0, 0});
+    wait(1);
+    EXPECT_EQ(heading(), "The Old Wood");
+    EXPECT_EQ(backdrops(), 1);
+}
+
 TEST_F(MapTest, ADragScrollsAndTapsNothingAndNorDoesATouchOutsideTheWindow) {
     user().SetUnlockLevel(30);
     user().SetSelectLevel(1);
