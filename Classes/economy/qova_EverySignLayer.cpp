@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kPrizeFile = "UI/sign_inUI/Node_prize.csb";
 constexpr const char* kAwardFile = "UI/sign_inUI/Award.csb";
+constexpr const char* kGiftTile = "UI/sign_inUI/day_tile_gift.png";  // a day that brings a reward
 constexpr const char* kAwardName = "awardsNode";
 constexpr int kAwardZ = 100;
 constexpr float kShowDelay = 0.3f;
@@ -136,6 +137,8 @@ void qova_EverySignLayer::bindEvents() {
     for (int key = rewards().DataSize() - 1; key >= 0; --key) {
         const SignData row = rewards().getValueByKey(key);
         if (Node* place = slot(row.day)) {
+            if (auto* tile = place->findNode<Sprite>(fmt::format("tile_{}", row.day)))
+                tile->setPicture(kGiftTile);
             if (Node* prize = place->findNode("prize")) {
                 prize->setVisible(true);
                 showReward(*prize, row.rewardCode);
