@@ -154,6 +154,8 @@ void qova_GameLayer::moveComb() {
 void qova_GameLayer::comb(int count) {
     if (petProp && !mapLayer->removeLogic->isComboStart) petProp->UpProgress(isCompleted);
     if (count <= 1 || !mapLayer->removeLogic->isComboStart) return;
+    // The banner of a completed level has the screen to itself; the bonus's cascades cheer once it has gone.
+    if (introArmature->isVisible() && introArmature->movement() == "qova_completed") return;
     const combo& cheer = qova_ComboData::sharedComboData()->getComboData(count - 1);
     if (cheer.movement.empty()) return;
     comboArmature->setVisible(true);

@@ -48,6 +48,8 @@ void qova_GameLayer::Completed() {
 
 void qova_GameLayer::targetComplete() {
     playSound("collectall");
+    comboArmature->stop();
+    comboArmature->setVisible(false);
     introArmature->setVisible(true);
     introArmature->play("qova_completed");
     playSound("completed");
