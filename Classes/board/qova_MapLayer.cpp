@@ -16,6 +16,9 @@ using namespace engine;
 namespace {
 
 constexpr float kMargin = 20;
+// Where the height is what limits the board (a tablet), it keeps this much more air above and below, so that
+// its frame does not touch the targets or the booster bar.
+constexpr float kRoomMargin = 48;
 constexpr int kMostRedraws = 64;
 
 bool isPieceCode(const std::string& code) {
@@ -129,8 +132,8 @@ Vec2 qova_MapLayer::measure() {
     const UserData& user = *UserData::sharedUserData();
     const Size screen = director().visibleSize();
     const float room = screen.height - user.gettopHeight() - user.getbottomHeight();
-    cellSize =
-        (std::min(screen.width, room) - 2 * kMargin) / qova_ConfigData::SharedConfigData()->gridCount();
+    cellSize = std::min(screen.width - 2 * kMargin, room - 2 * kRoomMargin) /
+               qova_ConfigData::SharedConfigData()->gridCount();
     return {(screen.width - cellSize * cols) / 2,
             screen.height - user.gettopHeight() - (room - cellSize * rows) / 2};
 }
