@@ -77,7 +77,10 @@ Node* makeGrid(float width, int levels, int unlocked) {
         qova_LevelSprite* button = qova_LevelSprite::create(level, level <= unlocked);
         const float buttonWidth = button->size().width;
         const float gap = (width - kColumns * buttonWidth) / (kColumns + 1);
-        const int column = (level - 1) % kColumns;
+        // The rows wind back and forth, so the walk from one row to the next is a single step down.
+        const int rowFromTop = (level - 1) / kColumns;
+        const int across = (level - 1) % kColumns;
+        const int column = rowFromTop % 2 == 0 ? across : kColumns - 1 - across;
         const int rowFromBottom = (levels - level) / kColumns;
         button->setPosition(
             {gap + column * (gap + buttonWidth) + buttonWidth / 2, (rowFromBottom + 0.5f) * kRowPitch});

@@ -12,13 +12,17 @@ struct MapTest : test::MenuStage {
     std::size_t dialogs() { return all<qova_PlayLayer>().size(); }
 };
 
-TEST_F(MapTest, LevelsStandThreeToARowFromTheTopAndOnlyUnlockedOnesOpen) {
+TEST_F(MapTest, LevelsWindThreeToARowFromTheTopAndOnlyUnlockedOnesOpen) {
     configure("max_level,75");
     user().SetUnlockLevel(2);
     openMap();
     EXPECT_EQ(all<qova_LevelSprite>().size(), 75);
-    for (const auto& [level, place] :
-         {std::pair(1, Vec2(130, 970)), {2, {360, 970}}, {3, {590, 970}}, {4, {130, 750}}, {12, {590, 310}}})
+    for (const auto& [level, place] : {std::pair(1, Vec2(130, 970)),
+                                       {3, {590, 970}},
+                                       {4, {590, 750}},
+                                       {6, {130, 750}},
+                                       {7, {130, 530}},
+                                       {12, {130, 310}}})
         EXPECT_THAT(button(level).worldPosition(), IsNear(place)) << level;
     EXPECT_NE(speaker.audibleMusic(), "");
     EXPECT_EQ(covers(), 0);
