@@ -2,6 +2,19 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+namespace {
+bool hasDrawn = false;
+}  // namespace
+
+// The leak check at exit reads every thread's dynamic thread-local storage, and in a process that the
+// software GL driver has drawn in it can find entries there that it cannot read, and crash after the test has
+// passed. Such a process keeps the address and undefined-behaviour checks; the undrawn tests look for leaks.
+extern "C" __attribute__((visibility("default"))) int __lsan_is_turned_off() {
+    return hasDrawn ? 1 : 0;
+}
+#endif
+
 namespace test {
 
 using namespace engine;
@@ -29,6 +42,9 @@ bool looksLike(Pixel pixel, Colour colour) {
 }
 
 void DrawnStage::restartRenderer() {
+#ifdef __SANITIZE_ADDRESS__
+    hasDrawn = true;
+#endif
     director().setRenderer(nullptr);
     renderer_.reset();
     context_.reset();
