@@ -1,5 +1,6 @@
 #include "tools/playtest/Commands.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <unistd.h>
@@ -17,6 +18,8 @@ namespace {
 
 // A level that the bot loses this often in a row cannot be meant to be won.
 constexpr int kMostTries = 200;
+// Twenty pictures a game second, which a GIF's hundredths of a second can time exactly.
+constexpr int kFilmStride = 3;
 
 UserData& user() {
     return *UserData::sharedUserData();
@@ -27,16 +30,31 @@ struct Outcome {
     std::string line;
 };
 
-Outcome play(Game& game, int level, std::uint32_t seed, const std::filesystem::path& shots = {}) {
+// Films the frames of the span that the plan asks for, from now on, numbered from 0.
+void startFilming(Game& game, const LevelRuns& plan, const std::filesystem::path& folder) {
+    const int first = game.hand.frames + static_cast<int>(std::lround(plan.filmFrom / game.hand.frameTime));
+    const int last = first + static_cast<int>(std::lround(plan.filmFor / game.hand.frameTime));
+    game.hand.afterFrame = [&game, folder, first, last] {
+        const int frame = game.hand.frames;
+        if (frame >= first && frame < last && (frame - first) % kFilmStride == 0)
+            game.shoot(folder / fmt::format("{:05}.png", (frame - first) / kFilmStride));
+    };
+}
+
+Outcome play(Game& game, int level, std::uint32_t seed, const LevelRuns& pictures = {}) {
     const auto shoot = [&](const char* moment) {
-        if (!shots.empty()) game.shoot(shots / fmt::format("level-{}-seed-{}-{}.png", level, seed, moment));
+        if (!pictures.shots.empty())
+            game.shoot(pictures.shots / fmt::format("level-{}-seed-{}-{}.png", level, seed, moment));
     };
     const int firstFrame = game.hand.frames;
     std::optional<Result> result = game.player.enter(level);
     const bool hasEntered = !result;
     if (hasEntered) {
         shoot("start");
+        if (!pictures.film.empty())
+            startFilming(game, pictures, pictures.film / fmt::format("level-{}-seed-{}", level, seed));
         result = game.player.playOut();
+        game.hand.afterFrame = nullptr;
     }
     shoot("end");
 
@@ -61,7 +79,7 @@ void choosePet(int pet) {
 }  // namespace
 
 bool playLevels(Setup setup, const LevelRuns& plan) {
-    setup.takesPictures = !plan.shots.empty();
+    setup.takesPictures = !plan.shots.empty() || !plan.film.empty();
     const std::uint32_t firstSeed = setup.seed;
     // One save can be open only once.
     const int jobs = setup.save.empty() ? plan.jobs : 1;
@@ -71,7 +89,7 @@ bool playLevels(Setup setup, const LevelRuns& plan) {
         Game game(setup);
         user().SetUnlockLevel(level);
         if (plan.pet) choosePet(plan.pet);
-        const Outcome outcome = play(game, level, setup.seed, plan.shots);
+        const Outcome outcome = play(game, level, setup.seed, plan);
         return Report{outcome.line, game.isSound() && outcome.result != Result::Stuck};
     });
 }

@@ -15,6 +15,12 @@ struct LevelRuns {
     int pet = 0;
     // For pictures of each run's first board and its result; none when it is empty.
     std::filesystem::path shots;
+    // For every third frame of each run's play, from the moment the board first takes moves, in a folder of
+    // its own; none when it is empty.
+    std::filesystem::path film;
+    // In game seconds after that moment.
+    float filmFrom = 0;
+    float filmFor = 20;
 };
 
 bool playLevels(Setup setup, const LevelRuns& plan);

@@ -15,9 +15,11 @@ Hand::~Hand() {
 }
 
 void Hand::tick(int count, float dt) {
-    for (int i = 0; i < count; ++i, ++frames) {
+    for (int i = 0; i < count; ++i) {
         clock.advance(dt);
         director().tick(dt, draws);
+        ++frames;
+        if (afterFrame) afterFrame();
     }
 }
 

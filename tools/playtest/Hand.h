@@ -38,6 +38,8 @@ public:
     engine::Draw draws = engine::Draw::Yes;
     // So far.
     int frames = 0;
+    // Called after each frame, once the frames have been counted; for filming.
+    std::function<void()> afterFrame;
 
 private:
     void touch(engine::TouchPhase phase, engine::Vec2 point);

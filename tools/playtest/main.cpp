@@ -54,6 +54,13 @@ int run(int argc, char** argv) {
         ->check(CLI::Range(1, 100000));
     level->add_option("--pet", plan.pet, "The pet that assists, 1001 to 1004")->check(CLI::Range(1001, 1004));
     level->add_option("--shots", plan.shots, "Save pictures of each run's start and end here");
+    level->add_option("--film", plan.film, "Save every third frame of each run's play here, a folder a run");
+    level
+        ->add_option("--film-from", plan.filmFrom,
+                     "Game seconds into the play before the film starts; 0 by default")
+        ->check(CLI::NonNegativeNumber);
+    level->add_option("--film-for", plan.filmFor, "Game seconds of film; 20 by default")
+        ->check(CLI::PositiveNumber);
 
     CLI::App* campaign =
         app.add_subcommand("campaign", "Goes on from the save, retrying and waiting for lives");

@@ -11,8 +11,11 @@ import tempfile
 import unittest
 from pathlib import Path
 
+from PIL import Image
+
 PROGRAM = os.environ["PLAYTEST"]
 BAKED = Path(os.environ["PELLIWICK_BAKED"])
+SCRIPTS = Path(__file__).resolve().parents[3] / "scripts"
 PATIENCE = 60  # seconds; only a failure waits that long
 TOUR_PATIENCE = 600  # for the tour and the whole campaign, which take longer under the sanitizers
 LEVEL_FIELDS = ["level", "seed", "result", "score", "stars", "moves", "frames", "misses"]
@@ -119,6 +122,26 @@ class Ends(PlaytestTest):
                 result = playtest(*arguments)
                 self.assertEqual(result.returncode, 2, result.stderr)
                 self.assertEqual(result.stdout, "")
+
+
+class Film(PlaytestTest):
+    def test_films_the_span_asked_for_without_changing_the_play_and_joins_it_into_a_gif(self) -> None:
+        film = self.folder / "film"
+        [filmed] = self.lines(playtest("level", "1", "--film", str(film), "--film-from", "1", "--film-for", "1.5"))
+        [plain] = self.lines(playtest("level", "1"))
+        self.assertEqual(filmed, plain)
+
+        frames = sorted((film / "level-1-seed-1").iterdir())
+        self.assertEqual([frame.name for frame in frames], [f"{number:05}.png" for number in range(30)])
+        with Image.open(frames[0]) as first:
+            self.assertEqual(first.size, (720, 1280))
+
+        gif = self.folder / "play.gif"
+        joined = subprocess.run([SCRIPTS / "film", film / "level-1-seed-1", gif, "--to", "1"], capture_output=True,
+                                text=True, timeout=PATIENCE)
+        self.assertEqual(joined.returncode, 0, joined.stderr)
+        with Image.open(gif) as animation:
+            self.assertEqual((animation.size, animation.n_frames), ((360, 640), 20))
 
 
 class Tour(PlaytestTest):
