@@ -13,10 +13,6 @@ using namespace engine;
 
 namespace {
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 // A stored volume below the bottom is raised to it, and stored so.
 int openingPercent(int stored, void (UserData::*store)(int)) {
     if (stored >= qova_SettingLayer::kLowest) return stored;

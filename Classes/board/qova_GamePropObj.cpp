@@ -25,10 +25,6 @@ constexpr int kActivateZ = 200;
 constexpr float kActivateHeight = 0.518f;
 constexpr int kEnergyLabelZ = 22;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 std::string energyText(int energy, int most) {
     return fmt::format("{:2d}/{:2d}", energy, most);
 }

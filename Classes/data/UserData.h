@@ -220,3 +220,8 @@ private:
 
     static inline UserData* mUserData = nullptr;
 };
+
+// The player's state, which most of the game reads and writes.
+inline UserData& user() {
+    return *UserData::sharedUserData();
+}

@@ -10,14 +10,6 @@
 
 using namespace engine;
 
-namespace {
-
-qova_PromotionData& promotions() {
-    return *qova_PromotionData::SharedPromotionData();
-}
-
-}  // namespace
-
 bool qova_BuyGoldLayer::init() {
     const bool loaded = loadLayout("SHOP_LAYOUT", {.in = "layout_in", .out = "layout_out"});
     promotions().setIsFromUnlimitedLifePromotionLayer(true);

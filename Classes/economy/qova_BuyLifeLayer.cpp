@@ -25,10 +25,6 @@ constexpr int kRestingOpacity = 250;
 constexpr int kBlockerZ = 999999999;
 constexpr int kBlockerTag = 10011;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 // Lives past the cap, from a win's star bonus, are as full as the cap.
 bool livesAreFull() {
     return user().GetUserLives() >= user().GetMaxLives();

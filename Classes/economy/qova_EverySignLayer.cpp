@@ -30,10 +30,6 @@ constexpr Vec2 kAwardPlace{0.5f, 0.618f};
 
 constexpr std::string_view kPanels[] = {"today_Panel", "next_Panel", "Panel_2", "Panel_4", "Panel_5"};
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 qova_EverySignData& rewards() {
     return *qova_EverySignData::SharedConfigData();
 }

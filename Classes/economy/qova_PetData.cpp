@@ -24,10 +24,6 @@ constexpr Passive kPassives[] = {
     {1004, &UserData::setScoreGainPercent},
 };
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 std::vector<int> toInts(std::span<const std::string> texts) {
     std::vector<int> numbers;
     for (const std::string& text : texts) numbers.push_back(toInt(text));

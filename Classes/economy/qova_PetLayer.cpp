@@ -29,10 +29,6 @@ constexpr int kMenuKey = 77;
 // takes a tap while the pet shows its change.
 constexpr float kChangeTime = 1.2f;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 qova_PetData& pets() {
     return *qova_PetData::SharedPetData();
 }

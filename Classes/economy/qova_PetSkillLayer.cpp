@@ -23,10 +23,6 @@ constexpr int kTutorialLevel = 2;
 constexpr int kDemoZ = 10;
 constexpr Vec2 kSignPlace{10, 60};
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 qova_PetData& pets() {
     return *qova_PetData::SharedPetData();
 }

@@ -96,3 +96,7 @@ private:
     std::string unlimitedStartTime_;
     std::string unlimitedStartDay_;
 };
+
+inline qova_PromotionData& promotions() {
+    return *qova_PromotionData::SharedPromotionData();
+}

@@ -26,10 +26,6 @@ constexpr int kOpeningTouchLayerTag = 900001;
 // What the sales pop-up sends with note::kOpenShop, where it wants no gold shop.
 constexpr int kNoShop = -1;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 Scene* sceneWith(Node* map) {
     Scene* scene = Scene::create();
     scene->addChild(map);

@@ -17,14 +17,6 @@ constexpr const char* kUnlimitedIcon = "_unlimitedLifeIcon";
 constexpr int kUnlimitedIconZ = 11111;
 constexpr float kUnlimitedTimerScale = 0.5f;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
-qova_PromotionData& promotions() {
-    return *qova_PromotionData::SharedPromotionData();
-}
-
 bool livesAreFull() {
     return user().GetUserLives() == user().GetMaxLives();
 }

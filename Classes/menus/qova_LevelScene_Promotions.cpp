@@ -44,14 +44,6 @@ constexpr int kSignInDays = 21;
 constexpr float kClickPause = 1.3f;
 constexpr float kCountdownTick = 1;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
-qova_PromotionData& promotions() {
-    return *qova_PromotionData::SharedPromotionData();
-}
-
 MenuItem* makeItem(std::string_view normal, std::string_view pressed, MenuItem::ActivateHandler action) {
     MenuItem* item = MenuItem::create(Sprite::create(normal), Sprite::create(pressed), std::move(action));
     item->setDisabledLook(Sprite::create(pressed));

@@ -38,14 +38,6 @@ constexpr int kVideosADay = 2;
 constexpr int kConnectCoins = 50;
 constexpr Vec2 kHeartTarget{140, -60};  // from the top left
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
-qova_PromotionData& promotions() {
-    return *qova_PromotionData::SharedPromotionData();
-}
-
 void creditVideoCoins() {
     user().SetUserGold(user().GetUserGold() + kVideoCoins);
     notifications().post(note::kGoldModify);

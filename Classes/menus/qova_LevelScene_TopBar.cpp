@@ -25,10 +25,6 @@ constexpr float kTapPause = 0.5f;
 constexpr int kVideosADay = 2;
 constexpr int kFirstLevelWithVideos = 11;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 std::string pathOf(std::string_view picture) {
     return fmt::format("UI/LevelUI/{}.png", picture);
 }

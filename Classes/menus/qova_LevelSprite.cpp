@@ -26,10 +26,6 @@ constexpr float kWalkTime = 1;
 constexpr float kRestAfterWalk = 0.5f;
 constexpr float kPopTime = 0.7f;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 bool isUnlockShown() {
     return user().getAnimUnlockLevel() >= user().GetUnlockLevel();
 }

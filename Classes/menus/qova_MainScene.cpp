@@ -43,10 +43,6 @@ constexpr float kLightUpTime = 0.35f;
 constexpr float kPressedScale = 0.8f;
 constexpr int kTouchLayerZ = 999999;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 // The picture has room to spare for phones and tablets, and grows only for a screen that is larger still.
 void growToCover(Node& scenery, Size screen) {
     scenery.setScale(

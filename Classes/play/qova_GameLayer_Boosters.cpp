@@ -44,10 +44,6 @@ constexpr int kShopZ = 500;
 constexpr int kWandZ = 200;
 constexpr float kPetSkillDimTime = 1.5f;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 const GameProp& boosterRecord(int booster) {
     return qova_GamePropData::getInstance()->GetPropByIndex(booster - 1);
 }

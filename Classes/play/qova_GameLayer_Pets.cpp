@@ -49,10 +49,6 @@ constexpr float kBirdSpeed = 400;
 constexpr Vec2 kBirdPerch{30, -10};
 constexpr int kRaisedZ = 100;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 // The bird's demo, which has a board of its own, holds the play screen's birds where they are.
 bool isDemoOpen(const Node& layer) {
     return layer.findChild(kBirdDemoTag) != nullptr;

@@ -30,10 +30,6 @@ constexpr float kWinRetry = 3;
 constexpr float kWaveStep = 0.07f;
 constexpr float kWaitAfterWave = 0.7f;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 // Of each material that the settings give a range for.
 void grantLoot() {
     for (const int material : {1, 3, 4}) {

@@ -18,10 +18,6 @@ constexpr float kPetSlotSide = 124;
 constexpr int kLastBoosterId = 3004;
 constexpr int kReleasedSlotOpacity = 250;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 }  // namespace
 
 void qova_GameLayer::setTutorialRects() {

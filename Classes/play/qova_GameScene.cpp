@@ -33,10 +33,6 @@ constexpr const char* kOwnAnimations[] = {
 // The target's intro.
 constexpr const char* kIntroAnimation = "UI/Export/json/res/exportJson/qova_anim_wenzi.ExportJson";
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 void reportEntry() {
     OpJni::onEvent("level_into", "level_id", user().GetSelectLevel());
 }

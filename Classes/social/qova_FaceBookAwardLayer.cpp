@@ -21,10 +21,6 @@ namespace {
 constexpr const char* kOfferedToPlayer = "LEVEL_SCENE_GETCOINS";
 constexpr float kRestAfterShow = 0.5f;
 
-qova_PromotionData& promotions() {
-    return *qova_PromotionData::SharedPromotionData();
-}
-
 }  // namespace
 
 void qova_FaceBookAwardLayer::open(Node& parent, int z) {

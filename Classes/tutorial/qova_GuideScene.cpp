@@ -30,10 +30,6 @@ constexpr int kRaisedZ = 100;
 constexpr int kBoardZ = 10;
 constexpr int kMaskHostZ = 20;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 qova_TutorialManager& tutorial() {
     return *qova_TutorialManager::getInstance();
 }

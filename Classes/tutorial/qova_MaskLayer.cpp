@@ -45,10 +45,6 @@ qova_TutorialManager& manager() {
     return *qova_TutorialManager::getInstance();
 }
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 bool isEmpty(const Rect& rect) {
     return rect.size.width <= 0 || rect.size.height <= 0;
 }

@@ -43,10 +43,6 @@ constexpr Vec2 kHeartNudge{-1.5f, 3};
 constexpr float kHeartRest = 0.5f;
 constexpr int kPlayTutorialLevel = 2;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 void addTarget(Node& row, std::string_view armature, std::string_view movement, int count) {
     Armature* picture = Armature::create(armature);
     picture->play(movement);

@@ -35,10 +35,6 @@ constexpr int kMaskZ = 200;
 constexpr int kLevelDialogZ = 100;
 constexpr int kSceneDialogZ = 400;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 bool contains(const std::vector<int>& list, int value) {
     return std::ranges::find(list, value) != list.end();
 }

@@ -18,10 +18,6 @@ constexpr int kCloudTag = 10005;
 constexpr int kMostStars = 3;
 constexpr int kCountSteps = 10;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 }  // namespace
 
 bool qova_WinLayer::init() {

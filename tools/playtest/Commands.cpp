@@ -21,10 +21,6 @@ constexpr int kMostTries = 200;
 // Twenty pictures a game second, which a GIF's hundredths of a second can time exactly.
 constexpr int kFilmStride = 3;
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 struct Outcome {
     Result result;
     std::string line;
