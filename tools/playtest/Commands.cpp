@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <unistd.h>
 
@@ -65,6 +68,42 @@ Outcome play(Game& game, int level, std::uint32_t seed, const LevelRuns& picture
             engine::misses().count())};
 }
 
+// Each frame of a run, with what it was of: "play" on the board, "screen" on the title, the map or a story,
+// "change" when it replaced the scene or built the scene that replaces it, "loading" while the title loads.
+class FrameLog {
+public:
+    explicit FrameLog(Game& game) {
+        game.hand.timesFrame = [this](double seconds) { note(seconds); };
+    }
+
+    void write(const std::filesystem::path& file) const {
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "w"), std::fclose);
+        if (!out) throw std::runtime_error("cannot write " + file.string());
+        for (const auto& [milliseconds, kind] : frames_)
+            fmt::print(out.get(), "{:.4f} {}\n", milliseconds, kind);
+    }
+
+private:
+    void note(double seconds) {
+        const engine::Scene* scene = engine::director().runningScene();
+        const char* kind = user().getIsLoadRes() ? "loading" : playScene() ? "play" : "screen";
+        if (scene != lastScene_ && !frames_.empty()) {
+            // The scene that came in was made in the frame before.
+            frames_.back().kind = "change";
+            kind = "change";
+        }
+        lastScene_ = scene;
+        frames_.push_back({static_cast<float>(seconds * 1000), kind});
+    }
+
+    struct Frame {
+        float milliseconds;
+        const char* kind;
+    };
+    std::vector<Frame> frames_;
+    const engine::Scene* lastScene_ = nullptr;
+};
+
 // Unlocked, and picked to assist, as on the pet screen.
 void choosePet(int pet) {
     if (user().getPetLevel(pet) == 0) user().setPetLevel(pet, 1);
@@ -90,8 +129,14 @@ bool playLevels(Setup setup, const LevelRuns& plan) {
     });
 }
 
-bool playCampaign(const Setup& setup, int lastLevel) {
+bool playCampaign(const Setup& setup, int lastLevel, const std::filesystem::path& frameTimes) {
     Game game(setup);
+    std::optional<FrameLog> log;
+    if (!frameTimes.empty()) log.emplace(game);
+    // Written also when the campaign gets stuck, which is when it is wanted most.
+    const auto writeLog = [&] {
+        if (log) log->write(frameTimes);
+    };
     const int finalLevel = qova_ConfigData::SharedConfigData()->maxLevel();
     const int goal = lastLevel > 0 ? std::min(lastLevel, finalLevel) : finalLevel;
 
@@ -108,9 +153,11 @@ bool playCampaign(const Setup& setup, int lastLevel) {
         } else if (outcome.result != Result::Lost || tries == kMostTries) {
             engine::logError("the campaign gets no further than level {}", level);
             game.isSound();
+            writeLog();
             return false;
         }
     }
+    writeLog();
     return game.isSound();
 }
 

@@ -24,8 +24,9 @@ struct LevelRuns {
 };
 
 bool playLevels(Setup setup, const LevelRuns& plan);
-// To the last level for 0.
-bool playCampaign(const Setup& setup, int lastLevel);
+// To the last level for 0. With a file for the frames, writes a line for each frame into it: what the
+// engine's tick took, in milliseconds, and what the frame was of.
+bool playCampaign(const Setup& setup, int lastLevel, const std::filesystem::path& frameTimes = {});
 bool takeTour(Setup setup, const std::filesystem::path& folder);
 bool printStatus(const Setup& setup);
 

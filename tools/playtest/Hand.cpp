@@ -1,10 +1,22 @@
 #include "tools/playtest/Hand.h"
 
 #include <cmath>
+#include <ctime>
 
 namespace playtest {
 
 using namespace engine;
+
+namespace {
+
+// The time that this thread has run, which leaves out the time that others on a busy machine take from it.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 Hand::Hand(const LocalTime& start) : clock(start) {
     setWallClock(&clock);
@@ -17,7 +29,9 @@ Hand::~Hand() {
 void Hand::tick(int count, float dt) {
     for (int i = 0; i < count; ++i) {
         clock.advance(dt);
+        const double start = timesFrame ? threadSeconds() : 0;
         director().tick(dt, draws);
+        if (timesFrame) timesFrame(threadSeconds() - start);
         ++frames;
         if (afterFrame) afterFrame();
     }

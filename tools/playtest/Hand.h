@@ -40,6 +40,9 @@ public:
     int frames = 0;
     // Called after each frame, once the frames have been counted; for filming.
     std::function<void()> afterFrame;
+    // When set, hears after each frame how many seconds of processor time the engine's tick took; the bot's
+    // thinking between frames is left out.
+    std::function<void(double seconds)> timesFrame;
 
 private:
     void touch(engine::TouchPhase phase, engine::Vec2 point);

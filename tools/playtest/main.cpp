@@ -34,6 +34,7 @@ int run(int argc, char** argv) {
     Setup setup;
     LevelRuns plan{.jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u))};
     int lastLevel = 0;
+    std::filesystem::path frameTimes;
     std::filesystem::path tourFolder;
 
     CLI::App app("Plays Pelliwick through touches on a virtual clock, and prints one JSON object a line.",
@@ -66,6 +67,9 @@ int run(int argc, char** argv) {
         app.add_subcommand("campaign", "Goes on from the save, retrying and waiting for lives");
     campaign->add_option("--to", lastLevel, "Until this level is won; the last by default")
         ->check(CLI::PositiveNumber);
+    campaign->add_option("--frame-times", frameTimes,
+                         "Write each frame's tick in milliseconds here, with what it was of: play, screen, "
+                         "change or loading");
 
     CLI::App* tour = app.add_subcommand("tour", "Saves a picture of every screen and dialog");
     tour->add_option("--out", tourFolder, "The pictures' folder")->required();
@@ -81,7 +85,7 @@ int run(int argc, char** argv) {
         return app.exit(mistake) == EXIT_SUCCESS ? EXIT_SUCCESS : kUsageError;
     }
     const bool isGood = *level      ? playLevels(setup, plan)
-                        : *campaign ? playCampaign(setup, lastLevel)
+                        : *campaign ? playCampaign(setup, lastLevel, frameTimes)
                         : *tour     ? takeTour(setup, tourFolder)
                                     : printStatus(setup);
     return isGood ? EXIT_SUCCESS : EXIT_FAILURE;

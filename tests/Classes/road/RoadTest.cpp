@@ -182,6 +182,26 @@ TEST_F(RoadTest, PauseResumesRestartsTheLevelFromItsDialogAndQuitsToTheMap) {
     EXPECT_EQ(user().GetUnlockLevel(), 2);
 }
 
+// A long sitting of starting a level and quitting it from the pause dialog: once the first trips have loaded
+// what stays loaded, each trip leaves exactly as many nodes alive as it found.
+TEST_F(RoadTest, TwoHundredTripsToALevelAndBackLeaveNoNodeBehind) {
+    keepShippedTutorialsOut(*this, {1, 2});
+    user().SetUnlockLevel(2);
+    openTitle();
+    ASSERT_TRUE(player.tapButton("btn_play"));
+    int nodesAfterSecondTrip = 0;
+    for (int trip = 1; trip <= 200; ++trip) {
+        user().SetUserLives(user().getPlayCostLife());
+        ASSERT_NO_FATAL_FAILURE(startFromMap(2));
+        ASSERT_TRUE(player.tapButton("PauseBtn"));
+        ASSERT_TRUE(player.waitFor(Screen::Pause));
+        leaveBy("btn_quit", Screen::Map);
+        wait(kSettle);
+        if (trip == 2) nodesAfterSecondTrip = Node::liveCount();
+    }
+    EXPECT_EQ(Node::liveCount(), nodesAfterSecondTrip);
+}
+
 TEST_F(RoadTest, LivesRunOutAfterLossesAndComeBackOnTheClock) {
     writeLevel(1, kOutOfReach);
     user().SetUnlockLevel(2);
