@@ -21,13 +21,13 @@ const test::Drawing kLevel{.board = test::Rows(9, "........."),
 // The engine with the play screen of a full 9 by 9 board on it, drawn off screen.
 class DrawnPlay {
 public:
-    DrawnPlay() {
+    explicit DrawnPlay(const test::Drawing& level = kLevel) {
         std::string problem;
         context_ = OffscreenContext::create(director().visibleSize(), problem);
         if (context_) renderer_ = Renderer::create(problem);
         if (!renderer_) throw std::runtime_error(problem);
         director().setRenderer(renderer_.get());
-        play.emplace(rig, kLevel, test::Play::Host::PlayScene);
+        play.emplace(rig, level, test::Play::Host::PlayScene);
         play->rest();
     }
     ~DrawnPlay() {
@@ -95,6 +95,55 @@ void playScreenInACascade(benchmark::State& state) {
     state.counters["cascades"] = blasts - 2;
 }
 BENCHMARK(playScreenInACascade)->UseManualTime()->MinTime(3)->Unit(benchmark::kMillisecond);
+
+// The largest cascade that play can make: every piece on the board is a special, and two colour bombs swapped
+// in the middle clear the whole board, which sets all the others off. Each frame is timed, from the swap
+// until the board is still again.
+test::Drawing boardOfSpecials() {
+    constexpr const char* kColours = "ABCDE";
+    constexpr const char* kKinds[] = {"-", "|", "o", "x"};
+    test::Drawing level = kLevel;
+    level.board.clear();
+    for (int row = 0; row < 9; ++row) {
+        std::string line;
+        for (int column = 0; column < 9; ++column) {
+            // Colours two apart along a row and one apart down a column make no line of three anywhere.
+            const bool isBomb = row == 4 && (column == 3 || column == 4);
+            line += isBomb ? std::string("CQ")
+                           : kColours[(row + 2 * column) % 5] + std::string(kKinds[(row + column) % 4]);
+            line += column < 8 ? " " : "";
+        }
+        level.board.push_back(line);
+    }
+    return level;
+}
+
+void twoColourBombsOnABoardOfSpecials(benchmark::State& state) {
+    const test::Drawing level = boardOfSpecials();
+    double slowest = 0;
+    int mostDrawCalls = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        DrawnPlay screen(level);
+        screen.drawnFrame();
+        screen.slowestFrame = 0;
+        screen.play->drag({4, 3}, {4, 4});
+        double seconds = 0;
+        int cascade = 0;
+        do {
+            seconds += screen.drawnFrame();
+            ++cascade;
+        } while (!playtest::looksStill(screen.play->board()));
+        state.SetIterationTime(seconds / cascade);
+        slowest = std::max(slowest, screen.slowestFrame);
+        mostDrawCalls = std::max(mostDrawCalls, screen.mostDrawCalls);
+        frames += cascade;
+    }
+    state.counters["slowestMs"] = slowest * 1000;
+    state.counters["mostDrawCalls"] = mostDrawCalls;
+    state.counters["framesPerCascade"] = {static_cast<double>(frames), benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(twoColourBombsOnABoardOfSpecials)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The first blasts of a level bring pictures that no frame has drawn yet: one cascade, from the blasts until
 // the board is still again.

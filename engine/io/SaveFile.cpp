@@ -74,7 +74,7 @@ bool hasOnlyItsLog(const fs::path& file) {
 
 std::string unusedNameBeside(const fs::path& file) {
     for (int number = 1;; ++number) {
-        const std::string name = file.parent_path() / fmt::format("save.damaged-{}.db", number);
+        std::string name = file.parent_path() / fmt::format("save.damaged-{}.db", number);
         if (std::ranges::none_of(kFileEndings, [&](auto ending) { return isThere(name + ending); }))
             return name;
     }

@@ -13,8 +13,9 @@ constexpr std::array<GLushort, 6> kCornersOfTwoTriangles{0, 1, 2, 0, 2, 3};
 
 void describe(Shader::Attribute attribute, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
+    // With a vertex buffer bound, GL takes the offset into it in the place of a pointer.
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void apply(Mixing mixing) {

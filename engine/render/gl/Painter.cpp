@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include <glm/common.hpp>
@@ -14,7 +15,7 @@ namespace engine {
 namespace {
 
 std::uint8_t toByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+    return channel > 0 ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.0f) * 255)) : 0;
 }
 
 Pixel premultiplied(const Tint& tint) {

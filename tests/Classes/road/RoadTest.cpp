@@ -191,8 +191,13 @@ TEST_F(RoadTest, TwoHundredTripsToALevelAndBackLeaveNoNodeBehind) {
     ASSERT_TRUE(player.tapButton("btn_play"));
     int nodesAfterSecondTrip = 0;
     for (int trip = 1; trip <= 200; ++trip) {
-        user().SetUserLives(user().getPlayCostLife());
-        ASSERT_NO_FATAL_FAILURE(startFromMap(2));
+        // Lives come back on the clock while the trips go on, so each starts with all of them.
+        user().SetUserLives(user().GetMaxLives());
+        ASSERT_TRUE(player.waitFor(Screen::Map));
+        ASSERT_TRUE(player.tapLevel(2));
+        ASSERT_TRUE(player.waitFor(Screen::PreLevel));
+        leaveBy("btn_play", Screen::Play);
+        ASSERT_TRUE(waitUntil([] { return playScene()->takesMoves(); }, 10)) << "trip " << trip;
         ASSERT_TRUE(player.tapButton("PauseBtn"));
         ASSERT_TRUE(player.waitFor(Screen::Pause));
         leaveBy("btn_quit", Screen::Map);
