@@ -1,7 +1,10 @@
 // The dialogs at the end of a level and the pause dialog, over a level that is really played.
 #include "Classes/app/Tags.h"
+#include "Classes/board/qova_GameHero.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/tutorial/qova_LoseLayer.h"
+#include "Classes/tutorial/qova_WinLayer.h"
 #include "engine/ui/CheckBox.h"
 #include "tests/Classes/support/MenuStage.h"
 #include "tests/Classes/support/Play.h"
@@ -126,6 +129,30 @@ TEST_F(LevelEndTest, TheWinCountsTheSavedScoreUpAndThenShowsItsStars) {
     EXPECT_TRUE(sounded("reward"));
     const auto& stars = dynamic_cast<Armature&>(*named("win_panel").children().back());
     EXPECT_EQ(stars.movement(), "qova_UIwin_star_3");
+}
+
+// No screen asks for the hero, but each result dialog has a stage for it.
+TEST_F(LevelEndTest, TheHeroCheersAWinAndStandsDowncastBesideALoss) {
+    for (const End end : {End::Won, End::Lost}) {
+        SCOPED_TRACE(end == End::Won ? "won" : "lost");
+        if (end == End::Won) {
+            playUntil(end);
+            dynamic_cast<qova_WinLayer&>(*scene().findChild(dialogTag::kWin)).addRole();
+        } else {
+            loseForGood();
+            dynamic_cast<qova_LoseLayer&>(*scene().findChild(dialogTag::kLose)).addRole();
+        }
+        Node& stage = named("stage");
+        auto* hero = dynamic_cast<qova_GameHero*>(stage.children().back());
+        ASSERT_NE(hero, nullptr);
+        const Hero& record = hero->GetHero();
+        EXPECT_EQ(hero->position(),
+                  Vec2(stage.size().width / 2, end == End::Won ? 80 : stage.size().height / 2 + 10));
+        EXPECT_EQ(hero->armature()->movement(), end == End::Won ? record.winMovement : record.idleMovement);
+        EXPECT_TRUE(hero->armature()->isPlaying());
+        tap(named(end == End::Won ? "close" : "btn_close"));
+        wait(2 * kSettle);
+    }
 }
 
 TEST_F(LevelEndTest, TheOfferSellsFiveMovesForItsPriceOrSendsThePlayerToTheShop) {
