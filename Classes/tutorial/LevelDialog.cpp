@@ -23,7 +23,7 @@ void LevelDialog::onButtonTouch(Widget&, TouchPhase) {
 
 void LevelDialog::leaveForMap(Map map, std::function<void()> prepare) {
     playSound("btnClick");
-    leaveScreen({this, [map, prepare] {
+    leaveScreen({this, [map, prepare = std::move(prepare)] {
                      if (prepare) prepare();
                      showMap(map);
                  }});
