@@ -212,6 +212,40 @@ TEST_F(LevelEndTest, EndingTheLevelShowsTheLossBeforeTheOfferLeaves) {
     EXPECT_THAT(user().openDialogStack, IsEmpty());
 }
 
+// No widget opens it, so the play layer's handler is called as a button would call it.
+TEST_F(LevelEndTest, TheQuitDialogKeepsPlayingOnAKeyOrLeavesWithoutALossForTheLevelsDialog) {
+    keepShippedTutorialsOut(*this, {1});
+    user().SetUnlockLevel(1);
+    user().SetSelectLevel(1);
+    play.emplace(*this, levelOne(End::Won), Play::Host::PlayScene);
+    qova_GameLayer& layer = *playScene().getGameLayer();
+    auto& menuButton = dynamic_cast<Widget&>(named("PauseBtn"));
+    const auto openDialog = [&] {
+        layer.onMenu(menuButton, TouchPhase::Ended);
+        ASSERT_NE(layer.findNode("exitPanel"), nullptr);
+        wait(kSettle);
+    };
+
+    layer.doPause();
+    wait(kSettle);
+    ASSERT_TRUE(named<CheckBox>("pause").isSelected());
+    openDialog();
+    pressKey(Key::Back);
+    wait(kSettle);
+    EXPECT_EQ(layer.findNode("exitPanel"), nullptr);
+    EXPECT_FALSE(named<CheckBox>("pause").isSelected());
+    EXPECT_EQ(screen(), "play");
+
+    openDialog();
+    tap(named("btn_quit"));
+    wait(2 * kSettle);
+    ASSERT_EQ(screen(), "map");
+    ASSERT_EQ(all<qova_PlayLayer>().size(), 1);
+    EXPECT_EQ(text("label_level"), "1");
+    EXPECT_EQ(user().GetLevelLoseCount(1), 0);
+    EXPECT_EQ(user().GetUserLives(), 100);
+}
+
 TEST_F(LevelEndTest, PauseKeepsTouchesFromTheBoardUntilResumeAndItsSwitchesWriteAtOnce) {
     playUntil(End::Paused);
     EXPECT_FALSE(playScene().isTouchEnabled());
