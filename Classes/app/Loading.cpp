@@ -34,8 +34,7 @@ void loadCells() {
 void loadAttachments() {
     loadAnimations(qova_GameSubjoinData::SharedGameSubjoinData()->animationFiles());
     qova_GamePropData::getInstance()->initData();
-    for (const GameProp& booster : qova_GamePropData::getInstance()->GetGameProps())
-        armatures().load(booster.armatureFile);
+    loadAnimations(qova_GamePropData::getInstance()->animationFiles());
     qova_ComboData::sharedComboData()->initData();
 }
 
