@@ -47,11 +47,12 @@ void Dialog::setText(std::string_view name, std::string_view text) const {
 }
 
 void Dialog::bind(std::string_view name, std::function<void()> onLift) {
-    find<Widget>(name).setTouchHandler({this, [this, onLift](Widget& button, TouchPhase phase) {
-                                            if (leaving_) return;
-                                            onButtonTouch(button, phase);
-                                            if (phase == TouchPhase::Ended) onLift();
-                                        }});
+    find<Widget>(name).setTouchHandler(
+        {this, [this, onLift = std::move(onLift)](Widget& button, TouchPhase phase) {
+             if (leaving_) return;
+             onButtonTouch(button, phase);
+             if (phase == TouchPhase::Ended) onLift();
+         }});
 }
 
 void Dialog::playClip(std::string_view clip, Timeline::EndHandler onEnd) const {

@@ -1,5 +1,7 @@
 #include "Classes/app/Loading.h"
 
+#include <fmt/format.h>
+
 #include "Classes/app/UINameUtil.h"
 #include "Classes/app/qova_SoundController.h"
 #include "Classes/data/ActionData.h"
