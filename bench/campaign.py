@@ -21,6 +21,8 @@ from pathlib import Path
 FRAME_RATE = 60
 DEFAULT_PROGRAM = Path(__file__).resolve().parent.parent / "build/release/bin/playtest"
 PERCENTILES = (50, 90, 99, 99.9)
+# In milliseconds: a frame of play has this much for the game's work, and a scene change a whole frame.
+MARKS = {"play": 2, "screen": 2, "change": 16, "loading": 16}
 
 
 def percentile(ordered: list[float], share: float) -> float:
@@ -69,13 +71,16 @@ def main() -> int:
           f"{game_seconds / wall:.0f} times real time; largest resident size {resident:.1f} MB; "
           f"load average up to {load:.1f}")
     print("ms of processor time a tick")
-    print("frames    count  " + "  ".join(f"p{share:<5}" for share in PERCENTILES) + "  slowest (frame)")
+    print("frames    count  " + "  ".join(f"p{share:<5}" for share in PERCENTILES) +
+          "  slowest (frame)  over the mark")
     for kind in ("play", "screen", "change", "loading"):
         if kind not in frames:
             continue
         ordered = sorted(frames[kind])
         figures = "  ".join(f"{percentile(ordered, share):6.3f}" for share in PERCENTILES)
-        print(f"{kind:8} {len(ordered):7}  {figures}  {slowest[kind][0]:.3f} ({slowest[kind][1]})")
+        over = sum(milliseconds > MARKS[kind] for milliseconds in ordered)
+        print(f"{kind:8} {len(ordered):7}  {figures}  {slowest[kind][0]:.3f} ({slowest[kind][1]})  "
+              f"{over} over {MARKS[kind]} ms")
     return 0
 
 
