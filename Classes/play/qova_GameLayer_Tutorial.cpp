@@ -15,8 +15,6 @@ namespace {
 
 // The pet's slot is as large as a booster's.
 constexpr float kPetSlotSide = 124;
-constexpr int kLastBoosterId = 3004;
-constexpr int kReleasedSlotOpacity = 250;
 
 }  // namespace
 
@@ -66,6 +64,5 @@ void qova_GameLayer::touchMoveSimulate(Vec2 point) {
 }
 
 void qova_GameLayer::toucheEndSimulate(Vec2) {
-    if (selectedPropId > kLastBoosterId) return;
-    if (Node* picture = uiRoot->findNode("game_prop")) picture->setOpacity(kReleasedSlotOpacity);
+    brightenPropPicture();
 }
