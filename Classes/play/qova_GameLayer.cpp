@@ -151,8 +151,8 @@ void qova_GameLayer::moveComb() {
 
 // During a cascade the count only rises. The cheer comes with the last report, when the board is at rest.
 void qova_GameLayer::comb(int count) {
-    if (petProp && !mapLayer->removeLogic->isComboStart) petProp->UpProgress(isCompleted);
-    if (count <= 1 || !mapLayer->removeLogic->isComboStart) return;
+    if (petProp && !mapLayer->removeLogic->isNewMove) petProp->UpProgress(isCompleted);
+    if (count <= 1 || !mapLayer->removeLogic->isNewMove) return;
     // The banner of a completed level has the screen to itself; the bonus's cascades cheer once it has gone.
     if (introArmature->isVisible() && introArmature->movement() == "qova_completed") return;
     const combo& cheer = qova_ComboData::sharedComboData()->getComboData(count - 1);
