@@ -341,7 +341,9 @@ void qova_GameLayer::onTouchEnded(const Touch& touch, bool atTouch) {
                 user().SetPropCnt(booster, user().GetPropCnt(booster) - 1);
                 updatePropStatus();
                 const std::string name = std::to_string(selectedPropId % kBoosterIds);
-                umeng::MobClickCpp::use(name, 1, item->booster().price / 3);
+                // A pack is three, and one use is worth a third of its price in whole gold.
+                const int price = item->booster().price / 3;
+                umeng::MobClickCpp::use(name, 1, price);
                 umeng::MobClickCpp::event(name, std::to_string(user().GetSelectLevel()).c_str());
             } else {
                 // The booster has gone, and nothing is left to aim: the bar must not wait for it.

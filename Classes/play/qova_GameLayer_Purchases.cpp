@@ -32,7 +32,8 @@ void qova_GameLayer::purchasePropSucceed(int booster) {
 // The level holds still while the pack is shown; the shop has already put it in stock.
 void qova_GameLayer::playPurchaseAnim(int booster, int quantity) {
     const GameProp& record = boosterRecord(booster);
-    umeng::MobClickCpp::buy(std::to_string(booster), quantity, quantity > 0 ? record.price / quantity : 0);
+    const int price = quantity > 0 ? record.price / quantity : 0;
+    umeng::MobClickCpp::buy(std::to_string(booster), quantity, price);
     if (!gameScene->isHalted()) pause();
     UIUtil::sharedUIUtil()->showBackLayer(this, true);
 

@@ -25,6 +25,7 @@ void qova_GameLayer::setTutorialRects() {
     tutorial.setTimeAreaRect(counter);
     tutorial.setTargetAreaRect(find("panel_mask_target").worldBounds());
     std::vector<Rect> slots;
+    slots.reserve(kSlotBoosters.size());
     for (const int booster : kSlotBoosters) slots.push_back(slotPanel(booster).worldBounds());
     tutorial.setPropsRect(slots);
     const Vec2 pet = find("panel_pet_pos").worldPosition();

@@ -48,7 +48,8 @@ public:
     virtual void checkColorObj() {}
     virtual void checkColorObjMove() {}
     virtual void UseBossSkill() {}
-    virtual void UseGameProp(GamePropInfo) {}
+    // By value: the swap mode keeps the request until the board is still.
+    virtual void UseGameProp(GamePropInfo) {}  // NOLINT(performance-unnecessary-value-param)
     virtual void UsePetProp(int /*pet*/) {}
     // The last move has something still to come, though nothing may be stirring now.
     virtual bool isMoveUnfinished() const { return false; }
