@@ -316,11 +316,16 @@ TEST_F(FriendListsTest, ALongNameTakesTwoLinesBetweenItsWordsAndOnlyOneWordShrin
     const float lineHeight = shortName->size().height;
     EXPECT_EQ(shortName->scale().x, 1);
 
-    EXPECT_NEAR(twoWords->size().height, 2 * lineHeight, 1) << "a line for each word";
-    EXPECT_GE(twoWords->scale().x, 0.7f);
-
     EXPECT_EQ(oneWord->size().height, lineHeight);
     EXPECT_LT(oneWord->scale().x, 1);
+    // Shrunk onto one line, a name fills the room between the picture and the box.
+    const float room = oneWord->size().width * oneWord->scale().x;
+
+    EXPECT_NEAR(twoWords->size().height, 2 * lineHeight, 1) << "a line for each word";
+    EXPECT_GE(twoWords->scale().x, 0.7f);
+    const float longestWord =
+        Label::createFromFace("Juniper", "UI/Export/json/res/text_font.ttf", 26)->size().width;
+    EXPECT_LE(longestWord * twoWords->scale().x, room) << "no word is broken";
 }
 
 // From a player who is offline to one who has asked, answered, invited and logged out again.
