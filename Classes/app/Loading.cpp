@@ -1,5 +1,7 @@
 #include "Classes/app/Loading.h"
 
+#include <fmt/format.h>
+
 #include "Classes/app/UINameUtil.h"
 #include "Classes/app/qova_SoundController.h"
 #include "Classes/data/ActionData.h"
@@ -34,8 +36,7 @@ void loadCells() {
 void loadAttachments() {
     loadAnimations(qova_GameSubjoinData::SharedGameSubjoinData()->animationFiles());
     qova_GamePropData::getInstance()->initData();
-    for (const GameProp& booster : qova_GamePropData::getInstance()->GetGameProps())
-        armatures().load(booster.armatureFile);
+    loadAnimations(qova_GamePropData::getInstance()->animationFiles());
     qova_ComboData::sharedComboData()->initData();
 }
 
