@@ -36,7 +36,6 @@ void loadCells() {
 void loadAttachments() {
     loadAnimations(qova_GameSubjoinData::SharedGameSubjoinData()->animationFiles());
     qova_GamePropData::getInstance()->initData();
-    loadAnimations(qova_GamePropData::getInstance()->animationFiles());
     qova_ComboData::sharedComboData()->initData();
 }
 
@@ -58,13 +57,14 @@ void loadCoins() {
     armatures().load("OBJ/qova_jinbi/qova_jinbi.ExportJson");
 }
 
-void loadSounds() {
+void loadBoostersAndSounds() {
+    loadAnimations(qova_GamePropData::getInstance()->animationFiles());
     qova_SoundController::shareSoundController()->InitSoundData("JSON/sound.json");
 }
 
 constexpr LoadingSlice kSlices[] = {
-    {loadKindsAndPieces, 15}, {loadCells, 30}, {loadAttachments, 45}, {loadActionsAndTexts, 60},
-    {loadEffects, 70},        {loadCoins, 77}, {loadSounds, 85},
+    {loadKindsAndPieces, 15}, {loadCells, 30}, {loadAttachments, 45},       {loadActionsAndTexts, 60},
+    {loadEffects, 70},        {loadCoins, 77}, {loadBoostersAndSounds, 85},
 };
 
 }  // namespace
