@@ -48,8 +48,9 @@ public:
     virtual void checkColorObj() {}
     virtual void checkColorObjMove() {}
     virtual void UseBossSkill() {}
-    // By value: the swap mode keeps the request until the board is still.
-    virtual void UseGameProp(GamePropInfo) {}  // NOLINT(performance-unnecessary-value-param)
+    // A request is a value, which the swap mode keeps until the board is still.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void UseGameProp(GamePropInfo) {}
     virtual void UsePetProp(int /*pet*/) {}
     // The last move has something still to come, though nothing may be stirring now.
     virtual bool isMoveUnfinished() const { return false; }
