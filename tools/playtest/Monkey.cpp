@@ -207,6 +207,7 @@ std::vector<Swap> openSwaps(qova_MapLayer& board) {
     return lit.empty() ? swaps : lit;
 }
 
+// A dialog that is still there but hidden, behind another or on its way out, counts as shown.
 bool hasDialogOnScreen(Node& scene) {
     bool found = false;
     eachNode(scene, [&](Node& node) {
@@ -267,7 +268,8 @@ public:
           frameTime_(std::min(1 / plan.framesPerSecond, kLongestFrame)),
           limit_(plan.minutes * 60),
           seed_(setup_.seed),
-          twister_(setup_.seed) {}
+          twister_(setup_.seed),
+          bot_(setup_.seed) {}
 
     Report run() {
         bool isGood = true;
@@ -414,12 +416,17 @@ private:
             const std::vector<Swap> swaps = openSwaps(board);
             const std::vector<Place> places = board.places();
             if (places.empty()) return;
+            // Now and then a move that a sensible player would choose, so that levels are won as well.
             Swap swap{oneOf(places), {}};
-            if (!swaps.empty() && chance() < 0.6f) {
+            const float how = chance();
+            if (!swaps.empty() && how < 0.35f) {
+                swap = bot_.choose(swaps, board, *play->getGameLayer());
+            } else if (!swaps.empty() && how < 0.75f) {
                 swap = oneOf(swaps);
             } else {
                 constexpr Place kSteps[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
-                swap.to = {swap.from.row + oneOf(kSteps).row, swap.from.col + oneOf(kSteps).col};
+                const Place step = oneOf(kSteps);
+                swap.to = {swap.from.row + step.row, swap.from.col + step.col};
             }
             const Vec2 from = board.toWorld(board.positionOfItem(swap.from));
             const Vec2 to = board.toWorld(board.positionOfItem(swap.to));
@@ -472,6 +479,9 @@ private:
             native::coinsReward();
         } else if (roll < 0.45f) {
             native::signSucc();
+        } else if (roll < 0.47f) {
+            // The activity is finished by the system: the game ends wherever it is, and starts again.
+            native::exitApp();
         } else {
             const Answer& answer = oneOf(socialAnswers());
             if (answer.code == social::kProfile || answer.code == social::kLogin) plugin_->isLoggedIn = true;
@@ -559,6 +569,7 @@ private:
     double limit_;
     std::uint32_t seed_;
     std::mt19937 twister_;
+    Bot bot_;
 
     Game* game_ = nullptr;
     SocialPlugin* plugin_ = nullptr;
