@@ -230,17 +230,15 @@ bool isPressedDown(Node& scene) {
     return pressed;
 }
 
-// What tells one moment of the game from another, for a player: the screen, its dialogs, the board's score
-// and allowance, the gold, the lives and the progress.
+// What tells one moment of the game from another, for a player: the screen, its dialogs, and the board's
+// score and allowance. Gold, lives and progress are left out: Java's answers and the clock change them, and
+// would hide a screen that takes nothing.
 struct Look {
     const Scene* scene = nullptr;
     Screen screen = Screen::None;
     std::vector<std::type_index> dialogs;
     int score = 0;
     int allowance = 0;
-    int gold = 0;
-    int lives = 0;
-    int unlocked = 0;
     bool operator==(const Look&) const = default;
 };
 
@@ -254,10 +252,6 @@ Look lookAt(Scene& scene) {
         look.score = play->getGameLayer()->score;
         look.allowance = play->getGameLayer()->movesLeft + play->getGameLayer()->timeLeft;
     }
-    const UserData& user = *UserData::sharedUserData();
-    look.gold = user.GetUserGold();
-    look.lives = user.GetUserLives();
-    look.unlocked = user.GetUnlockLevel();
     return look;
 }
 
@@ -378,7 +372,17 @@ private:
     void tap(Vec2 point) {
         game_->hand.press(point);
         if (Scene* scene = director().runningScene(); scene && isPressedDown(*scene)) accept();
-        game_->hand.lift();
+        liftOrLose(point);
+    }
+
+    // Now and then the system takes the finger away, as a phone does for a call or a gesture of its own.
+    void liftOrLose(Vec2 point) {
+        if (chance() < 0.04f) {
+            director().input().touch(TouchPhase::Cancelled, point);
+            game_->hand.tick();
+        } else {
+            game_->hand.lift();
+        }
     }
 
     void tapTarget(Scene& scene) {
@@ -446,7 +450,7 @@ private:
             hand.press(from);
             for (int step = 1; step <= 10; ++step) hand.moveFinger(from + (to - from) * (step / 10.0f));
             if (Scene* now = director().runningScene(); now && isPressedDown(*now)) accept();
-            hand.lift();
+            liftOrLose(to);
             if (view && view->offset() != before) accept();
             return;
         }
