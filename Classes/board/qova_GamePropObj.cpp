@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBoosterMallet = 1;
 constexpr int kBoosterFirecracker = 2;
 constexpr int kBoosterBottle = 3;
 constexpr int kBoosterWand = 4;
