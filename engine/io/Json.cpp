@@ -285,7 +285,7 @@ void JsonDocument::refuseUnreadMembers() const {
     if (!ok()) return;
     std::vector<const void*>& read = content_->readMembers;
     std::ranges::sort(read);
-    read.erase(std::ranges::unique(read).begin(), read.end());
+    read.erase(std::unique(read.begin(), read.end()), read.end());
     if (read.size() == content_->memberCount) return;
     const auto path = findPath(content_->document, [&read](const Value& value, bool isMember) {
         return isMember && !std::ranges::binary_search(read, static_cast<const void*>(&value));
