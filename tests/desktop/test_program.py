@@ -1,6 +1,7 @@
 """The desktop program from outside: its command line, and its window on a virtual X server with a real mouse.
 
-The environment variable PELLIWICK names the program.
+The environment variable PELLIWICK names the program, PELLIWICK_BUILD its build folder, and CMAKE the cmake that
+installs it from there.
 """
 
 import os
@@ -62,7 +63,10 @@ class CommandLine(ProgramTest):
         self.assert_stops_with_one_line(result, "/proc/pelliwick")
 
 
-class Window(ProgramTest):
+class WindowTest(ProgramTest):
+    def program(self) -> str:
+        return PROGRAM
+
     def setUp(self) -> None:
         super().setUp()
         server = self.start(
@@ -73,7 +77,7 @@ class Window(ProgramTest):
         self.display = ":" + server.stdout.readline().decode().strip()
         self.log = self.folder / "log"
         self.game = self.start(
-            [PROGRAM, "--verbose"],
+            [self.program(), "--verbose"],
             env=environment(DISPLAY=self.display, XDG_DATA_HOME=str(self.folder)),
             stderr=self.enterContext(self.log.open("w")),
         )
@@ -94,15 +98,33 @@ class Window(ProgramTest):
             self.assertLess(time.monotonic(), deadline, self.log.read_text())
             time.sleep(0.1)
 
+    def wait_for_play_button_at_half_size(self) -> tuple[int, int]:
+        # Half the design size, with a bar of 320 pixels on either side.
+        self.xdotool("windowmove", self.window, 0, 0, "windowsize", "--sync", self.window, 1000, 640)
+        x, y = 320 + PLAY_BUTTON[0] // 2, PLAY_BUTTON[1] // 2
+
+        def shows_green_button_between_bars() -> bool:
+            screen = ImageGrab.grab(xdisplay=self.display)
+            red, green, blue = screen.getpixel((x, y))
+            return green > max(red, blue) + 40 and screen.getpixel((5, 5)) == screen.getpixel((315, 635))
+
+        self.wait_until(shows_green_button_between_bars)
+        return x, y
+
+    def close_with_escape(self) -> None:
+        self.xdotool("windowfocus", "--sync", self.window, "key", "Escape")
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+        self.assertNotRegex(self.log.read_text(), "warning|error")
+
+
+class Window(WindowTest):
     def test_keeps_its_shape_and_closes_with_escape_on_the_title(self) -> None:
         self.assertIn("513x912", self.xdotool("getwindowgeometry", self.window))
         self.wait_for_play_button_at_half_size()
 
         self.assert_stops_with_one_line(self.run_program(DISPLAY=self.display), "already")
 
-        self.xdotool("windowfocus", "--sync", self.window, "key", "Escape")
-        self.assertEqual(self.game.wait(PATIENCE), 0)
-        self.assertNotRegex(self.log.read_text(), "warning|error")
+        self.close_with_escape()
         self.assertTrue((self.folder / "pelliwick/save.db").exists())
 
     def test_follows_the_mouse_into_the_first_level_and_counts_a_swap(self) -> None:
@@ -125,15 +147,15 @@ class Window(ProgramTest):
         self.wait_until(counted_a_swap)
         self.assertNotRegex(self.log.read_text(), "warning|error")
 
-    def wait_for_play_button_at_half_size(self) -> tuple[int, int]:
-        # Half the design size, with a bar of 320 pixels on either side.
-        self.xdotool("windowmove", self.window, 0, 0, "windowsize", "--sync", self.window, 1000, 640)
-        x, y = 320 + PLAY_BUTTON[0] // 2, PLAY_BUTTON[1] // 2
 
-        def shows_green_button_between_bars() -> bool:
-            screen = ImageGrab.grab(xdisplay=self.display)
-            red, green, blue = screen.getpixel((x, y))
-            return green > max(red, blue) + 40 and screen.getpixel((5, 5)) == screen.getpixel((315, 635))
+class InstalledCopy(WindowTest):
+    def program(self) -> str:
+        installed, moved = self.folder / "installed", self.folder / "moved"
+        command = [os.environ["CMAKE"], "--install", os.environ["PELLIWICK_BUILD"], "--prefix", str(installed)]
+        subprocess.run(command, check=True, capture_output=True, timeout=PATIENCE)
+        installed.rename(moved)
+        return str(moved / "bin/pelliwick")
 
-        self.wait_until(shows_green_button_between_bars)
-        return x, y
+    def test_runs_from_wherever_it_was_moved_to(self) -> None:
+        self.wait_for_play_button_at_half_size()
+        self.close_with_escape()

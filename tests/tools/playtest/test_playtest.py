@@ -3,11 +3,16 @@
 The environment variable PLAYTEST names the program, and PELLIWICK_BAKED the baked resources.
 """
 
+import csv
 import json
 import os
 import pty
+import random
+import resource
+import signal
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -154,6 +159,91 @@ class Tour(PlaytestTest):
                 self.assertEqual(line["misses"], 0)
                 self.assertTrue(Path(line["file"]).read_bytes().startswith(b"\x89PNG"))
                 self.assertGreater(line["drawCalls"], 0)
+
+
+class Kills(PlaytestTest):
+    """A campaign killed at random moments, as a phone kills an app: each time the save opens, undamaged, and
+    holds every result that was printed. PLAYTEST_KILLS sets how many kills, PLAYTEST_KILL_SEED
+    their moments, and PLAYTEST_KILL_LIFE the longest time to a kill in seconds."""
+
+    LONGEST_LIFE = float(os.environ.get("PLAYTEST_KILL_LIFE", "0.8"))  # seconds from the start to the kill
+
+    def test_the_save_opens_after_every_kill_and_keeps_what_was_reported(self) -> None:
+        kills = int(os.environ.get("PLAYTEST_KILLS", "12"))
+        seed = int(os.environ.get("PLAYTEST_KILL_SEED", "1"))
+        chance = random.Random(seed)
+        save = self.folder / "save"
+        won: dict[int, int] = {}  # the stars of each level that a printed line says was won
+        for kill in range(kills):
+            moment = chance.uniform(0, self.LONGEST_LIFE)
+            with self.subTest(kill=kill, seed=seed, moment=moment):
+                lines = self.killed_campaign(save, kill + 1, moment)
+                self.assert_levels(lines)
+                won |= {line["level"]: line["stars"] for line in lines if line["result"] == "won"}
+                self.assert_kept(save, won)
+
+        # And the campaign goes on from there as if nothing had happened. (A win may have been saved and not
+        # printed before its kill; the campaign goes on after it.)
+        goal = min(max(won, default=0) + 2, self.last_level())
+        lines = self.lines(playtest("--save", str(save), "campaign", "--to", str(goal), patience=TOUR_PATIENCE))
+        self.assert_levels(lines)
+        won |= {line["level"]: line["stars"] for line in lines if line["result"] == "won"}
+        self.assertEqual(max(won), goal)
+        self.assert_kept(save, won)
+
+    @staticmethod
+    def last_level() -> int:
+        rows = csv.reader((BAKED / "CSV/config.csv").read_text().splitlines())
+        return next(int(row[1]) for row in rows if row[0] == "max_level")
+
+    @staticmethod
+    def killed_campaign(save: Path, seed: int, moment: float) -> list[dict]:
+        arguments = [PROGRAM, "--save", str(save), "--seed", str(seed), "campaign"]
+        with subprocess.Popen(arguments, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as child:
+            try:
+                out, _ = child.communicate(timeout=moment)
+            except subprocess.TimeoutExpired:
+                child.send_signal(signal.SIGKILL)
+                out, _ = child.communicate()
+        # A line cut short by the kill was never reported.
+        return [json.loads(line) for line in out.splitlines(keepends=True) if line.endswith("\n")]
+
+    def assert_kept(self, save: Path, won: dict[int, int]) -> None:
+        status = playtest("--save", str(save), "status")
+        [kept] = self.lines(status)
+        self.assertNotIn("damaged", status.stderr)
+        self.assertEqual([file.name for file in save.iterdir() if "damaged" in file.name], [])
+        self.assertGreaterEqual(kept["unlocked"], min(max(won, default=0) + 1, self.last_level()))
+        self.assertGreaterEqual(kept["stars"], sum(won.values()))
+        self.assertGreaterEqual(kept["gold"], 0)
+        self.assertIn(kept["lives"], range(0, 101))
+
+
+class FullDisk(PlaytestTest):
+    """Files that may grow no further stand in for a full disk."""
+
+    ROOM = 48_000  # bytes a file may reach: room to open the save, not to play on for long
+
+    def test_is_logged_and_harms_nothing_that_was_saved(self) -> None:
+        save = self.folder / "save"
+        self.lines(playtest("--save", str(save), "campaign", "--to", "3"))
+        [before] = self.lines(playtest("--save", str(save), "status"))
+
+        def fill_the_disk() -> None:
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)  # a write that does not fit fails instead
+            resource.setrlimit(resource.RLIMIT_FSIZE, (self.ROOM, resource.RLIM_INFINITY))
+
+        full = subprocess.run([PROGRAM, "--save", str(save), "campaign", "--to", "12"], capture_output=True,
+                              text=True, timeout=TOUR_PATIENCE, preexec_fn=fill_the_disk)
+        self.assertEqual(full.returncode, 0, full.stderr)
+        self.assertEqual(full.stderr.count("cannot save"), 1, full.stderr)
+        self.assert_levels([json.loads(line) for line in full.stdout.splitlines()])
+
+        status = playtest("--save", str(save), "status")
+        [after] = self.lines(status)
+        self.assertNotIn("damaged", status.stderr)
+        self.assertGreaterEqual(after["unlocked"], before["unlocked"])
+        self.assertGreaterEqual(after["stars"], before["stars"])
 
 
 class Progress(PlaytestTest):

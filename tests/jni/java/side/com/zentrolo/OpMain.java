@@ -12,13 +12,7 @@ public final class OpMain {
     public static final Set<String> failing = new HashSet<>();
 
     private static void note(String name, Object... arguments) {
-        StringBuilder call = new StringBuilder(name).append('(');
-        for (int i = 0; i < arguments.length; ++i) {
-            if (i > 0) call.append(", ");
-            Object argument = arguments[i];
-            call.append(argument instanceof String ? "\"" + argument + "\"" : String.valueOf(argument));
-        }
-        calls.add(call.append(')').toString());
+        calls.add(CallLog.describe(name, arguments));
         if (failing.remove(name)) throw new IllegalStateException(name + " is out of order");
     }
 

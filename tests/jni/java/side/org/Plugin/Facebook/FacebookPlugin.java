@@ -1,5 +1,6 @@
 package org.Plugin.Facebook;
 
+import com.zentrolo.CallLog;
 import java.util.ArrayList;
 import java.util.List;
 
@@ -9,13 +10,7 @@ public final class FacebookPlugin {
     public static boolean loggedIn = true;
 
     private static void note(String name, Object... arguments) {
-        StringBuilder call = new StringBuilder(name).append('(');
-        for (int i = 0; i < arguments.length; ++i) {
-            if (i > 0) call.append(", ");
-            Object argument = arguments[i];
-            call.append(argument instanceof String ? "\"" + argument + "\"" : String.valueOf(argument));
-        }
-        calls.add(call.append(')').toString());
+        calls.add(CallLog.describe(name, arguments));
     }
 
     public static void request(int code, String path, String permission) {
