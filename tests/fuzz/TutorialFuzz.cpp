@@ -27,9 +27,9 @@ void playScript(test::Rig& rig) {
     } catch (const std::runtime_error&) {
         // A script may keep the intro waiting for a tap.
     }
-    qova_GameScene* scene = playtest::playScene();
+    const WeakPtr<qova_GameScene> scene(playtest::playScene());
     playtest::Player player(rig, 1);
-    for (int turn = 0; turn < kMostTurns && scene && scene == playtest::playScene(); ++turn) {
+    for (int turn = 0; turn < kMostTurns && scene && scene.get() == playtest::playScene(); ++turn) {
         if (qova_TutorialManager::getInstance()->isTutorialEnd()) break;
         if (player.followTutorial(*scene)) continue;
         qova_MapLayer& board = *scene->getMapLayer();
