@@ -56,21 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     test::Rig& rig = fuzz::rig();
     rig.frameTime = kCoarseFrame;
     std::string_view input = fuzz::text(data, size);
-    const int part = fuzz::takeByte(input) % 3;
+    const int file = fuzz::takeByte(input) % 3;
 
-    fuzz::write(kIndex, part == 0 ? input : kOwnIndex);
+    fuzz::write(kIndex, file == 0 ? input : kOwnIndex);
     // Without its own script, level 1 has the shipped one.
     static const std::string shipped =
         files().read((test::bakedResources() / "JSON/tutorial_0001.json").string()).value_or("");
-    fuzz::write("JSON/tutorial_0001.json", part == 1 ? input : std::string_view(shipped));
-    if (part == 2) fuzz::write("JSON/dialog_0001.json", input);
+    fuzz::write("JSON/tutorial_0001.json", file == 1 ? input : std::string_view(shipped));
+    if (file == 2) fuzz::write("JSON/dialog_0001.json", input);
     qova_TutorialManager::destroyInstance();
     UserData::sharedUserData()->SetSelectLevel(1);
     UserData::sharedUserData()->setBoolWithKey("LV_1_DIALOG", true);
 
     director().replaceScene(Scene::create());
     rig.tick();
-    if (part == 2) {
+    if (file == 2) {
         readStory(rig);
     } else {
         playScript(rig);
