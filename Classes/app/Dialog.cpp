@@ -3,6 +3,8 @@
 #include "Classes/app/Transition.h"
 #include "Classes/app/UIUtil.h"
 #include "Classes/data/qova_LayoutData.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -10,6 +12,14 @@ using namespace engine;
 namespace {
 
 constexpr int kLayoutZ = 10;
+
+// Buttons are held back by their binding, and the panels go on taking the touches meant for the screen
+// behind; sliders and boxes would act on their own.
+void stopControls(Node& node) {
+    if (dynamic_cast<Slider*>(&node) || dynamic_cast<CheckBox*>(&node))
+        static_cast<Widget&>(node).setEnabled(false);
+    for (Node* child : node.children()) stopControls(*child);
+}
 
 }  // namespace
 
@@ -37,11 +47,12 @@ void Dialog::setText(std::string_view name, std::string_view text) const {
 }
 
 void Dialog::bind(std::string_view name, std::function<void()> onLift) {
-    find<Widget>(name).setTouchHandler({this, [this, onLift](Widget& button, TouchPhase phase) {
-                                            if (leaving_) return;
-                                            onButtonTouch(button, phase);
-                                            if (phase == TouchPhase::Ended) onLift();
-                                        }});
+    find<Widget>(name).setTouchHandler(
+        {this, [this, onLift = std::move(onLift)](Widget& button, TouchPhase phase) {
+             if (leaving_) return;
+             onButtonTouch(button, phase);
+             if (phase == TouchPhase::Ended) onLift();
+         }});
 }
 
 void Dialog::playClip(std::string_view clip, Timeline::EndHandler onEnd) const {
@@ -63,13 +74,18 @@ void Dialog::undim() {
     if (std::exchange(countsAsOpen_, false)) UIUtil::sharedUIUtil()->hideBackLayer(dimmed_);
 }
 
-void Dialog::close() {
+void Dialog::stopListening() {
     leaving_ = true;
+    if (layout_) stopControls(*layout_);
+}
+
+void Dialog::close() {
+    stopListening();
     if (look_.out.empty()) return removeFromParent();
     Timeline::of(*layout_).switchTo(look_.out, {this, &Dialog::removeFromParent});
 }
 
 void Dialog::leaveScreen(Handler<> onCovered) {
-    leaving_ = true;
+    stopListening();
     transition::close(*this, std::move(onCovered));
 }

@@ -1,5 +1,5 @@
 // What all dialogs share: a layout from the layout table, buttons bound by name, the dim that counts the
-// dialog as open, and the two ways out. Once a way out is taken, no button acts any more.
+// dialog as open, and the two ways out. Once a way out is taken, no button, slider or box acts any more.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -53,8 +53,8 @@ protected:
     void close();
     // Closes the transition over the screen, and calls `onCovered` behind it.
     void leaveScreen(engine::Handler<> onCovered);
-    // For a dialog that has something to show before it takes a way out.
-    void stopListening() { leaving_ = true; }
+    // For a dialog that has something to show before it takes a way out. Sliders and boxes stop too.
+    void stopListening();
     bool isLeaving() const { return leaving_; }
 
 private:

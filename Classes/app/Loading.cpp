@@ -1,5 +1,7 @@
 #include "Classes/app/Loading.h"
 
+#include <fmt/format.h>
+
 #include "Classes/app/UINameUtil.h"
 #include "Classes/app/qova_SoundController.h"
 #include "Classes/data/ActionData.h"
@@ -34,8 +36,6 @@ void loadCells() {
 void loadAttachments() {
     loadAnimations(qova_GameSubjoinData::SharedGameSubjoinData()->animationFiles());
     qova_GamePropData::getInstance()->initData();
-    for (const GameProp& booster : qova_GamePropData::getInstance()->GetGameProps())
-        armatures().load(booster.armatureFile);
     qova_ComboData::sharedComboData()->initData();
 }
 
@@ -57,13 +57,14 @@ void loadCoins() {
     armatures().load("OBJ/qova_jinbi/qova_jinbi.ExportJson");
 }
 
-void loadSounds() {
+void loadBoostersAndSounds() {
+    loadAnimations(qova_GamePropData::getInstance()->animationFiles());
     qova_SoundController::shareSoundController()->InitSoundData("JSON/sound.json");
 }
 
 constexpr LoadingSlice kSlices[] = {
-    {loadKindsAndPieces, 15}, {loadCells, 30}, {loadAttachments, 45}, {loadActionsAndTexts, 60},
-    {loadEffects, 70},        {loadCoins, 77}, {loadSounds, 85},
+    {loadKindsAndPieces, 15}, {loadCells, 30}, {loadAttachments, 45},       {loadActionsAndTexts, 60},
+    {loadEffects, 70},        {loadCoins, 77}, {loadBoostersAndSounds, 85},
 };
 
 }  // namespace

@@ -27,8 +27,8 @@ void paySucc(std::string_view productId) {
 
 void coinsReward() {
     store().setInt(key::kVideosToday, store().getInt(key::kVideosToday) + 1);
-    logDebug("a video was watched");
     qova_LevelScene::GetInstance()->showVideoCallBack();
+    logDebug("a video was watched");
 }
 
 void nativeCallback(int code, const char* text) {

@@ -29,7 +29,7 @@ void close(Node& host, Handler<> onCovered) {
     leaves->listenToTouches({.began = [](const Touch&) { return true; }, .swallows = true});
     leaves->play("qova_transform_in");
 
-    const auto covered = [leaves, onCovered](auto&&...) {
+    const auto covered = [leaves, onCovered = std::move(onCovered)](auto&&...) {
         leaves->setFrameHandler(nullptr);
         leaves->setMovementHandler(nullptr);
         onCovered();
@@ -50,7 +50,7 @@ void open(Node& host, Handler<> onOpen) {
     if (!host.findChild(kOpeningTag)) cover(host);
     auto* leaves = host.findChild<Armature>(kOpeningTag);
     leaves->play(kOpening);
-    leaves->setMovementHandler([leaves, onOpen](auto&&...) {
+    leaves->setMovementHandler([leaves, onOpen = std::move(onOpen)](auto&&...) {
         leaves->removeFromParent();
         // The old screen is long gone, and the new one holds all that it needs.
         forgetUnusedArt();

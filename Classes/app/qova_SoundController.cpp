@@ -1,5 +1,7 @@
 #include "Classes/app/qova_SoundController.h"
 
+#include <fmt/format.h>
+
 #include "Classes/data/UserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"

@@ -61,9 +61,8 @@ inline constexpr int kDebugMenu = 999999;
 
 namespace actionTag {
 
-// A node that runs one of these two is on its way, and the board waits for it.
+// A node that runs this is on its way, and the board waits for it: swaps, falls, slides, hops and the like.
 inline constexpr int kMove = 100;
-inline constexpr int kFall = 101;
 inline constexpr int kCombination = 600;
 
 }  // namespace actionTag

@@ -1,4 +1,4 @@
-// A hero of "CSV/Hero.csv": a character that plays the movements it is asked for. No screen shows one yet.
+// A hero of "CSV/Hero.csv": a character that plays the movements it is asked for. No screen shows one.
 #pragma once
 
 #include "Classes/data/qova_HeroData.h"

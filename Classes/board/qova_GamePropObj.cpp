@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-// The mallet, 1, needs nothing of its own here.
 constexpr int kBoosterFirecracker = 2;
 constexpr int kBoosterBottle = 3;
 constexpr int kBoosterWand = 4;

@@ -2,7 +2,7 @@
 // arrives.
 #pragma once
 
-#include "Classes/data/Table.h"
+#include "Classes/data/KindColumns.h"
 
 struct GameProp {
     int id = 0;
@@ -17,6 +17,8 @@ struct GameProp {
     int unlockLevel = 0;
     int freeStock = 0;  // given once, on unlocking
     std::string description;
+
+    std::vector<std::string> animationFiles() const { return numberedFiles(armatureFile, 0); }
 };
 
 class qova_GamePropData {
@@ -25,6 +27,8 @@ public:
     void initData();
 
     const std::vector<GameProp>& GetGameProps() const { return table_.records(); }
+    // None for a booster without a file.
+    std::vector<std::string> animationFiles() const { return animationFilesOf(GetGameProps()); }
     // The last booster for an unknown key.
     const GameProp& GetPropByKey(std::string_view key) const {
         return table_.findOrLast(&GameProp::key, key);

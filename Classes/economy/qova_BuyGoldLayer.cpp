@@ -12,7 +12,7 @@ using namespace engine;
 
 bool qova_BuyGoldLayer::init() {
     const bool loaded = loadLayout("SHOP_LAYOUT", {.in = "layout_in", .out = "layout_out"});
-    promotions().setIsFromUnlimitedLifePromotionLayer(true);
+    initLayerTexture();
     bindButton("common_btn_close", &qova_BuyGoldLayer::onClose);
     for (int pack = 1; pack <= kPacks; ++pack) {
         const int tag = kFirstPackTag + pack - 1;
@@ -23,6 +23,10 @@ bool qova_BuyGoldLayer::init() {
     observe(note::kAdjustScrollView, &qova_BuyGoldLayer::SalePanelChange);
     setKeysEnabled(true);
     return loaded;
+}
+
+void qova_BuyGoldLayer::initLayerTexture() {
+    promotions().setIsFromUnlimitedLifePromotionLayer(true);
 }
 
 void qova_BuyGoldLayer::onEnter() {

@@ -20,6 +20,8 @@ public:
     void SalePanelChange();
 
 private:
+    // Until a panel is chosen again, a pack bought here counts as bought from the offer of unlimited lives.
+    void initLayerTexture();
     // True when the offer of unlimited lives is shown.
     bool choosePanel();
     void onOpened() override { playClip("Animation0"); }

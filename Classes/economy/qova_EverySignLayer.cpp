@@ -6,6 +6,7 @@
 #include "Classes/app/UINameUtil.h"
 #include "Classes/app/UIUtil.h"
 #include "Classes/data/UserData.h"
+#include "Classes/economy/qova_PromotionData.h"
 #include "Classes/social/qova_FacebookMgr.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
@@ -112,7 +113,7 @@ void qova_EverySignLayer::tick(int day, bool shown) const {
 }
 
 void qova_EverySignLayer::bindEvents() {
-    bindButton("Button_Close", &qova_EverySignLayer::CloseLayer);
+    bindButton("Button_Close", &qova_EverySignLayer::CloseBtnCallBack);
     bindButton("btn_cp", &qova_EverySignLayer::cpBtnCallBack);
     showClaim(false);
 
@@ -269,6 +270,10 @@ void qova_EverySignLayer::CloseLayer() {
     if (isLeaving()) return;
     playSound("btnClick2");
     close();
+}
+
+void qova_EverySignLayer::GetBtnCallBack() {
+    qova_PromotionData::SharedPromotionData()->getCurPromotionType();
 }
 
 void qova_EverySignLayer::onKeyReleased(Key) {

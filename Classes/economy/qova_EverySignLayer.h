@@ -18,6 +18,10 @@ public:
     // Any key closes it, as the close button does.
     void onKeyReleased(engine::Key) override;
 
+    // Asks for today's sale, which turns the daily rotation of sales on. Nothing shows it from here, and no
+    // button has it yet.
+    void GetBtnCallBack();
+
     int daysToNextReward() const { return daysToNextReward_; }
     int nextRewardIndex() const { return nextRewardIndex_; }
 
@@ -34,6 +38,7 @@ private:
     void shareSucc();
     void playAnima(const SignData& reward);
     void removeAwardsLayer();
+    void CloseBtnCallBack() { CloseLayer(); }
     void CloseLayer();
 
     engine::Node* slot(int day) const;

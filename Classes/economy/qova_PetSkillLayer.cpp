@@ -39,13 +39,6 @@ std::string highlightName(int number) {
     return fmt::format("Panel_{}", number + 19);
 }
 
-void observeChanges(Node& node, Notifications::Callback unlocked, Notifications::Callback raised,
-                    Notifications::Callback shown) {
-    node.observe(note::kUnlockSkill, std::move(unlocked));
-    node.observe(note::kPetUpgrade, std::move(raised));
-    node.observe(note::kSelectPet, std::move(shown));
-}
-
 // The variant's pick: the pet joins the next level, and the pet screen opens on it.
 void choose(int pet) {
     user().setSelectPetIndex(pet);
@@ -85,18 +78,19 @@ void qova_PetSkillLayer::initPetSkillState() {
     updateSignStatus();
 }
 
-int qova_PetSkillLayer::firstPet() {
+void qova_PetSkillLayer::pickFirst() {
     const int last = user().getLastSelectedPetIndex();
     const bool tutorialDue = user().GetSelectLevel() == kTutorialLevel &&
                              user().getBoolWithKey(key::kPetTutorial, true) && isLocked(kFirstPet);
-    return tutorialDue || last == 0 ? kFirstPet : last;
+    clickLogic(tutorialDue || last == 0 ? kFirstPet : last);
 }
 
 void qova_PetSkillLayer::onEnter() {
     Layer::onEnter();
-    observeChanges(*this, method(this, &qova_PetSkillLayer::unlockSkill),
-                   method(this, &qova_PetSkillLayer::upgradePet), [this](int pet) { showPetSkill(pet); });
-    clickLogic(firstPet());
+    observe(note::kUnlockSkill, [this](int pet) { unlockSkill(pet); });
+    observe(note::kPetUpgrade, [this](int pet) { upgradePet(pet); });
+    observe(note::kSelectPet, [this](int pet) { showPetSkill(pet); });
+    pickFirst();
 }
 
 void qova_PetSkillLayer::onExit() {
@@ -215,11 +209,11 @@ bool qova_PetSkillLayer2::init() {
 }
 
 void qova_PetSkillLayer2::onEnter() {
-    Layer::onEnter();
-    const auto unlocked = [this](int pet) { unlockSkill(pet); };
-    observeChanges(
-        *this, unlocked, [this](int pet) { upgradePet(pet); }, [this](int pet) { showPetSkill(pet); });
-    observe(note::kUnlockSkillC, unlocked);
+    qova_PetSkillLayer::onEnter();
+    observe(note::kUnlockSkillC, [this](int pet) { unlockSkill(pet); });
+}
+
+void qova_PetSkillLayer2::pickFirst() {
     int first = user().getLastSelectedPetIndex();
     for (int pet = kFirstPet; first == 0 && pet < kFirstPet + kPets; ++pet)
         if (!isLocked(pet)) first = pet;

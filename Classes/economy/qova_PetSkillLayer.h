@@ -30,8 +30,8 @@ public:
     virtual void showPetSkill(int pet);
     void updateSignStatus();
 
-    void unlockSkill(int pet);
-    void upgradePet(int pet);
+    virtual void unlockSkill(int pet);
+    virtual void upgradePet(int pet);
     void unlockAnim(int pet) { playChange(pet, "unlockPet", "_Unlock"); }
     void upgradeAnim(int pet) { playChange(pet, "uplvl", "_Upgrade"); }
     void onFrameEvent(int pet, const std::string& event);
@@ -41,8 +41,8 @@ protected:
     bool build(std::string_view layout);
     engine::Node& find(std::string_view name) const;
     engine::Armature* shownPet() const;
-    // The pet that the selector starts on.
-    static int firstPet();
+    // Shows the pet that the selector starts on.
+    virtual void pickFirst();
 
     engine::RefPtr<engine::Node> layout_;
     std::map<int, engine::CheckBox*> petBoxes_;
@@ -59,7 +59,10 @@ public:
 
     void clickLogic(int pet) override;
     void showPetSkill(int pet) override;
-    void unlockSkill(int pet);
-    void upgradePet(int pet);
+    void unlockSkill(int pet) override;
+    void upgradePet(int pet) override;
     void onPet();
+
+protected:
+    void pickFirst() override;
 };

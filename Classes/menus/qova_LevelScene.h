@@ -64,6 +64,8 @@ public:
     // Opens the popup that pays for connecting to the social network, unless that has been paid; then it
     // offers the new-player pack instead, from level 18 on. Nothing when `flag` is false.
     void InitFaceBookAwardLayer(bool flag);
+    // The new-player pack's icon is built with the column of offers, so this has nothing left to do.
+    void InitNewbie(bool) {}
 
     // The bar along the bottom (qova_LevelScene_Bottom.cpp). The map's set-up does not build it.
     void InitBottom();
@@ -82,6 +84,8 @@ public:
     void ClearBtnClickNum() { clickGuard_ = 0; }
     void NewbieCallback(engine::Widget&, engine::TouchPhase phase);
     void SalesPromotionIconCallback(engine::Widget&, engine::TouchPhase phase);
+    // Today's sale has no pop-up of its own on the map, so what would open it does nothing.
+    void OnSalesPromotion() {}
     void enableSalesPromotionIcon(bool on);
     void countBackwardsSalesPromotion();
     void SalesPromotionSuc();

@@ -71,7 +71,8 @@ void addRails(Node& grid, int rows) {
 
 Node* makeGrid(float width, int levels, int unlocked) {
     Node* grid = Node::create();
-    grid->setSize({width, static_cast<float>(kRowPitch * levels / kColumns)});
+    const int height = kRowPitch * levels / kColumns;
+    grid->setSize({width, static_cast<float>(height)});
     addRails(*grid, rowCount(levels));
     for (int level = 1; level <= levels; ++level) {
         qova_LevelSprite* button = qova_LevelSprite::create(level, level <= unlocked);

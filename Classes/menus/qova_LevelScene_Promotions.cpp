@@ -95,7 +95,7 @@ void qova_LevelScene::InitSalesPromotion(bool flag) {
 
     // The plain item stands under the moving icon, which takes its place.
     const float saleY = visible.height - kSaleDrop - h;
-    MenuItem* sale = makeItem(kSalePicture, kSaleGonePicture, {});
+    MenuItem* sale = makeItem(kSalePicture, kSaleGonePicture, {this, &qova_LevelScene::OnSalesPromotion});
     sale->setTag(kSaleItemTag);
     sale->setName(kSaleItem);
     sale->setEnabled(!promotions().isBuyToday());
@@ -158,11 +158,11 @@ void qova_LevelScene::NewbieCallback(Widget&, TouchPhase phase) {
     if (phase == TouchPhase::Ended) showNewbie();
 }
 
-// Today's sale has no pop-up of its own on the map: its icon only answers the tap.
 void qova_LevelScene::SalesPromotionIconCallback(Widget&, TouchPhase phase) {
     if (phase != TouchPhase::Ended || clickGuard_ != 0) return;
     guardClicks();
     soundOpening();
+    OnSalesPromotion();
 }
 
 void qova_LevelScene::enableSalesPromotionIcon(bool on) {
@@ -198,9 +198,12 @@ void qova_LevelScene::openSalesPromotionFromNoPower() {
     // A player who has had no unlimited lives today is offered them in the gold shop.
     if (toLong(promotions().getUnlimitedLifeStartDay()) < toLong(qova_PromotionData::GetDayTime()))
         onAddGold(nullptr);
+    else
+        OnSalesPromotion();
 }
 
 void qova_LevelScene::openSalesPromotionFromNoBuy() {
     if (promotions().getIsNoBuyShow() || promotions().isBuyToday()) return;
     promotions().setIsNoBuyShow(true);
+    OnSalesPromotion();
 }

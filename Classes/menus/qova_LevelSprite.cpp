@@ -164,6 +164,7 @@ void qova_LevelSprite::walkMarker(Node& marker) {
     path.push_back(position());
 
     std::vector<ActionPtr> walk;
+    walk.reserve(path.size());
     Vec2 from = lastPos;
     for (const Vec2& to : path)
         walk.push_back(moveBy(kWalkTime / path.size(), acrossPages(to - std::exchange(from, to))));

@@ -50,7 +50,6 @@ Scene* qova_GameScene::scene() {
 
 bool qova_GameScene::init() {
     for (const char* file : kOwnAnimations) armatures().load(file);
-    reportEntry();
     return true;
 }
 
@@ -106,6 +105,7 @@ bool qova_GameScene::InitLayer() {
     return true;
 }
 
+// Only now is the level entered: one that cannot be read has gone back to the map before this.
 void qova_GameScene::transformOutCallback() {
     reportEntry();
     mapLayer->run(eased(Ease::CubicOut, moveTo(kSlideInTime, {})));

@@ -13,10 +13,6 @@ bool isGoing(const BoardNode& node) {
     return node.getIsRemoveing();
 }
 
-bool isGoingOrFalling(const BoardNode& node) {
-    return node.getIsRemoveing() || node.hasAction(actionTag::kFall);
-}
-
 }  // namespace
 
 bool withMoves(const qova_MapLayer& board) {
@@ -37,17 +33,6 @@ bool settling(const qova_MapLayer& board) {
            board.objMatrix.any([](const auto& piece) { return isGoing(piece) || piece.getIsNeedRemove(); });
 }
 
-bool forSwaps(const qova_MapLayer& board) {
-    return board.objMatrix.any(
-        [](const auto& piece) { return isOccupied(piece) || isGoingOrFalling(piece); });
-}
-
-bool forBoosters(const qova_MapLayer& board) {
-    return board.objMatrix.any([](const qova_GameObj& piece) {
-        return isOccupied(piece) || piece.hasAction(actionTag::kMove) || piece.hasAction(actionTag::kFall);
-    });
-}
-
 bool forFalls(const qova_MapLayer& board) {
     return board.objMatrix.any([](const auto& piece) {
         return isGoing(piece) || (piece.getIsNeedRemove() && !piece.getProtect() && !piece.getIgnoreCheck());
@@ -59,9 +44,8 @@ bool forLineMode(const qova_MapLayer& board) {
 }
 
 bool forLevelEnd(const qova_MapLayer& board) {
-    return board.gridMatrix.any(isGoingOrFalling) || board.subjoinMatrix.any(isGoingOrFalling) ||
-           board.objMatrix.any(
-               [](const auto& piece) { return isGoingOrFalling(piece) || isInMotion(piece); });
+    return board.gridMatrix.any(isGoing) || board.subjoinMatrix.any(isGoing) ||
+           board.objMatrix.any([](const auto& piece) { return isGoing(piece) || isInMotion(piece); });
 }
 
 }  // namespace busy

@@ -9,15 +9,19 @@ namespace busy {
 
 // A piece is on its way, falling or marked. Input and the line scan wait for this.
 bool withMoves(const qova_MapLayer& board);
-// The same, or one is being removed. The end of a move, the reshuffle and the collectors wait for this.
+// The same, or one is being removed. The end of a move, the reshuffle, the collectors, swaps, boosters and
+// pet skills wait for this.
 bool withPieces(const qova_MapLayer& board);
 bool isOccupied(const qova_GameObj& piece);
 // A cell, an attachment or a piece is going or is marked to go.
 bool settling(const qova_MapLayer& board);
 
-bool forSwaps(const qova_MapLayer& board);
-// A booster or a pet skill waits for this: a piece is on its way or going, or is marked to go.
-bool forBoosters(const qova_MapLayer& board);
+inline bool forSwaps(const qova_MapLayer& board) {
+    return withPieces(board);
+}
+inline bool forBoosters(const qova_MapLayer& board) {
+    return withPieces(board);
+}
 // Pieces that are on their way do not hold up others, and neither does a mark that is held back.
 bool forFalls(const qova_MapLayer& board);
 bool forLineMode(const qova_MapLayer& board);

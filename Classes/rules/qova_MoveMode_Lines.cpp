@@ -136,7 +136,8 @@ void qova_MoveMode::createCrossingSkill(qova_GameObj& crossing) {
 void qova_MoveMode::createStraightSkill(const Chain& line) {
     qova_GameObj* chosen = *line.begin();
     for (qova_GameObj* piece : line) {
-        if ((piece == firstObj || piece == secondObj) && !piece->getIgnoreCheck()) chosen = piece;
+        const bool wasSwapped = piece && (piece == firstObj || piece == secondObj);
+        if (wasSwapped && !piece->getIgnoreCheck()) chosen = piece;
     }
     Chain across;
     Chain down;

@@ -62,6 +62,7 @@ void qova_MoveMode::UpStalemate() {
 void qova_MoveMode::dealAnew() {
     std::vector<qova_GameObj*> hand = shuffleablePieces();
     std::vector<Place> seats;
+    seats.reserve(hand.size());
     for (const qova_GameObj* piece : hand) seats.push_back(piece->place());
     for (const Place seat : seats) {
         const auto drawn = hand.begin() + generator().below(static_cast<int>(hand.size()));

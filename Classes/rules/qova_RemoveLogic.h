@@ -48,6 +48,8 @@ public:
     virtual void checkColorObj() {}
     virtual void checkColorObjMove() {}
     virtual void UseBossSkill() {}
+    // A request is a value, which the swap mode keeps until the board is still.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void UseGameProp(GamePropInfo) {}
     virtual void UsePetProp(int /*pet*/) {}
     // The last move has something still to come, though nothing may be stirring now.

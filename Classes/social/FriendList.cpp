@@ -108,20 +108,24 @@ void FriendListDialog::fillList(const Grid& grid, const RowMaker& makeRow) {
     view_ = view;
 }
 
-void FriendListDialog::onClose() {
+void SocialDialog::onClose() {
     playSound("btnClick");
     close();
 }
 
-void FriendListDialog::onKeyReleased(Key) {
+void SocialDialog::onKeyReleased(Key) {
     if (!isLeaving()) onClose();
 }
 
-void FriendListDialog::onExit() {
+void SocialDialog::onExit() {
     stopClip("layou_in");
     stopClip("layou_out");
-    notifications().stopObserving(*this);
     Dialog::onExit();
+}
+
+void FriendListDialog::onExit() {
+    notifications().stopObserving(*this);
+    SocialDialog::onExit();
 }
 
 void TickRow::ChangeSelect() {
@@ -192,24 +196,9 @@ bool ConnectPrompt::init(std::string_view layoutName) {
     return loaded;
 }
 
-void ConnectPrompt::onClose() {
-    playSound("btnClick");
-    close();
-}
-
 void ConnectPrompt::onSend() {
     qova_FacebookMgr::GetInstance()->Login();
     playSound("btnClick2");
     stopListening();
     removeFromParent();
-}
-
-void ConnectPrompt::onKeyReleased(Key) {
-    if (!isLeaving()) onClose();
-}
-
-void ConnectPrompt::onExit() {
-    stopClip("layou_in");
-    stopClip("layou_out");
-    Dialog::onExit();
 }

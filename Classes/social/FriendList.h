@@ -30,13 +30,20 @@ void addMenu(engine::Node& parent, std::initializer_list<engine::MenuItem*> item
 
 }  // namespace friends
 
-// A dialog with one list of rows in the layout's "Image_15", which a rebuild replaces whole. Rows stand
-// `columns` to a line from the top down, with 10 points to spare at either end.
-class FriendListDialog : public Dialog {
+// The way out of the social dialogs: the close button, or any key once keys are on, with a click and the
+// layout's clip "layou_out".
+class SocialDialog : public Dialog {
 public:
-    // Any key closes it, as the close button does.
     void onKeyReleased(engine::Key) override;
 
+protected:
+    void onClose();
+    void onExit() override;
+};
+
+// A dialog with one list of rows in the layout's "Image_15", which a rebuild replaces whole. Rows stand
+// `columns` to a line from the top down, with 10 points to spare at either end.
+class FriendListDialog : public SocialDialog {
 protected:
     struct Grid {
         int rows = 0;
@@ -51,7 +58,6 @@ protected:
     engine::Node& listArea() const { return find("Image_15"); }
     engine::ScrollView* listView() const { return view_.get(); }
 
-    void onClose();
     void onExit() override;
 
 private:
@@ -103,15 +109,10 @@ private:
 };
 
 // Asks a player who is not logged in to connect. Connecting closes it at once.
-class ConnectPrompt : public Dialog {
-public:
-    void onKeyReleased(engine::Key) override;
-
+class ConnectPrompt : public SocialDialog {
 protected:
     bool init(std::string_view layoutName);
-    void onExit() override;
 
 private:
-    void onClose();
     void onSend();
 };

@@ -126,14 +126,3 @@ bool qova_AskLife2::init() {
     bindButton("btn_send", &qova_AskLife2::onClose);
     return loaded;
 }
-
-void qova_AskLife2::onClose() {
-    playSound("btnClick");
-    Dialog::close();
-}
-
-void qova_AskLife2::onExit() {
-    stopClip("layou_in");
-    stopClip("layou_out");
-    Dialog::onExit();
-}

@@ -51,13 +51,10 @@ public:
     bool init() { return ConnectPrompt::init("ASK3_LAYOUT"); }
 };
 
-// Out of lives, with the way to friends who have some. Both its buttons only close it, and nothing opens it.
-class qova_AskLife2 : public Dialog {
+// Out of lives, with the way to friends who have some. Both its buttons only close it, no key does, and
+// nothing opens it.
+class qova_AskLife2 : public SocialDialog {
 public:
     static qova_AskLife2* create() { return engine::makeAndInit<qova_AskLife2>(); }
     bool init();
-    void onExit() override;
-
-private:
-    void onClose();
 };

@@ -1,5 +1,7 @@
 #include "Classes/social/qova_InviteLayer.h"
 
+#include <ranges>
+
 #include "Classes/social/qova_FacebookMgr.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Label.h"
@@ -15,6 +17,30 @@ constexpr float kNameGap = 4;
 constexpr float kNameLift = 3;
 constexpr float kEdge = 10;
 constexpr Vec2 kListOrigin{3, 0};
+// Two lines may be made this much smaller for their longest word to fit.
+constexpr float kSmallestTwoLineScale = 0.7f;
+
+// Between the frame and the box. A long name takes two lines between its words, a little smaller where its
+// longest word would not fit; one that cannot be broken so shrinks onto one line.
+void fitName(Label& label, std::string_view name, float width) {
+    const Size oneLine = label.size();
+    if (oneLine.width <= width) return;
+    if (name.find(' ') != std::string_view::npos) {
+        float longestWord = 0;
+        for (const auto word : std::views::split(name, ' ')) {
+            const std::string_view text(word.begin(), word.end());
+            longestWord =
+                std::max(longestWord, Label::createFromFace(text, kNameFont, kNameSize)->size().width);
+        }
+        // A point to spare, so that the longest word is never broken.
+        const float scale = std::min(1.0f, width / (longestWord + 1));
+        label.setLineWidth(width / scale);
+        if (scale >= kSmallestTwoLineScale && std::round(label.size().height / oneLine.height) <= 2)
+            return label.setScale(scale);
+        label.setLineWidth(0);
+    }
+    label.setScale(width / oneLine.width);
+}
 
 }  // namespace
 
@@ -30,22 +56,12 @@ bool qova_FriendInfo::init(std::string_view friendId, std::string_view name) {
     const float boxLeft = size.width - box->size().width - kEdge;
     friends::placeOn(*box, background, boxLeft + box->size().width / 2);
 
-    // Between the frame and the box. A long name takes two lines, and one that would break a word shrinks
-    // onto one line instead.
     const float nameLeft = kEdge + frameWidth + kNameGap;
     const float nameWidth = boxLeft - kNameGap - nameLeft;
     Label* label = Label::createFromFace(name, kNameFont, kNameSize);
     label->setAlignment(Align::Centre);
     label->setColour(friends::kRowInk);
-    if (const Size oneLine = label->size(); oneLine.width > nameWidth) {
-        const int words = static_cast<int>(std::ranges::count(name, ' ')) + 1;
-        label->setLineWidth(nameWidth);
-        const float lines = std::round(label->size().height / oneLine.height);
-        if (lines > std::min(words, 2)) {
-            label->setLineWidth(0);
-            label->setScale(nameWidth / oneLine.width);
-        }
-    }
+    fitName(*label, name, nameWidth);
     friends::placeOn(*label, background, nameLeft + nameWidth / 2, kNameLift);
     background.addChild(label);
 

@@ -2,9 +2,11 @@
 
 #include "Classes/app/OpJni.h"
 #include "Classes/app/Sound.h"
+#include "Classes/board/qova_GameHero.h"
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/menus/qova_LevelScene.h"
 #include "Classes/play/qova_GameScene.h"
+#include "engine/animation/ArmatureLibrary.h"
 #include "engine/core/Director.h"
 
 using namespace engine;
@@ -21,7 +23,7 @@ void LevelDialog::onButtonTouch(Widget&, TouchPhase) {
 
 void LevelDialog::leaveForMap(Map map, std::function<void()> prepare) {
     playSound("btnClick");
-    leaveScreen({this, [map, prepare] {
+    leaveScreen({this, [map, prepare = std::move(prepare)] {
                      if (prepare) prepare();
                      showMap(map);
                  }});
@@ -34,4 +36,16 @@ void LevelDialog::showMap(Map map) {
 
 void LevelDialog::hideBoardOutline() const {
     gameScene_->getMapLayer()->outlineClipper->setVisible(false);
+}
+
+void LevelDialog::putHeroOnStage(int hero, float height, std::string Hero::*movement) {
+    qova_HeroData& heroes = *qova_HeroData::SharedHeroData();
+    heroes.initData();
+    const Hero& record = heroes.GetHeroByIndex(hero);
+    armatures().load(record.armatureFile);
+    qova_GameHero* figure = qova_GameHero::create(record);
+    Node& stage = find("stage");
+    figure->setPosition({stage.size().width / 2, height});
+    stage.addChild(figure);
+    figure->playAnim(record.*movement);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/app/Dialog.h"
+#include "Classes/data/qova_HeroData.h"
 
 class qova_GameScene;
 
@@ -22,6 +23,8 @@ protected:
     void leaveForMap(Map map, std::function<void()> prepare = {});
     static void showMap(Map map);
     void hideBoardOutline() const;
+    // Puts a hero of the table on the layout's "stage", at that height above its foot, playing that movement.
+    void putHeroOnStage(int hero, float height, std::string Hero::*movement);
 
     // It outlives every dialog that lies on it.
     qova_GameScene* gameScene_ = nullptr;

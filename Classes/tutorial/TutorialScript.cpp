@@ -10,19 +10,19 @@ using namespace engine;
 
 namespace tutorialScript {
 
-int wholeNumber(Json value) {
+int wholeNumber(const Json& value) {
     return value.isNumber() ? qova_TutorialManager::MaskPosChangeX(value.number()) : 0;
 }
 
-Vec2 pointOf(Json point) {
+Vec2 pointOf(const Json& point) {
     return {static_cast<float>(wholeNumber(point["posX"])), static_cast<float>(wholeNumber(point["posY"]))};
 }
 
-Size sizeOf(Json size) {
+Size sizeOf(const Json& size) {
     return {static_cast<float>(wholeNumber(size["width"])), static_cast<float>(wholeNumber(size["height"]))};
 }
 
-Colour colourOf(Json rgb, Colour fallback) {
+Colour colourOf(const Json& rgb, Colour fallback) {
     if (!rgb.isObject()) return fallback;
     const auto channel = [&](std::string_view name) {
         const Json value = rgb[name];
@@ -31,7 +31,7 @@ Colour colourOf(Json rgb, Colour fallback) {
     return {channel("R"), channel("G"), channel("B")};
 }
 
-std::vector<int> integers(Json list) {
+std::vector<int> integers(const Json& list) {
     std::vector<int> found;
     for (const Json& item : list.itemsIfAny()) {
         if (item.isInteger()) found.push_back(item.integer());
@@ -39,7 +39,7 @@ std::vector<int> integers(Json list) {
     return found;
 }
 
-std::optional<Place> cellOf(Json coord) {
+std::optional<Place> cellOf(const Json& coord) {
     const std::vector<Json> pair = coord.isList() ? coord.items() : std::vector<Json>();
     if (pair.size() != 2 || !pair[0].isInteger() || !pair[1].isInteger()) return std::nullopt;
     return Place{pair[0].integer(), pair[1].integer()};
@@ -56,7 +56,7 @@ Label* panelText(std::string_view text, Size panel, Colour ink, float scale) {
     return label;
 }
 
-Sprite* heroOf(Json showHero) {
+Sprite* heroOf(const Json& showHero) {
     const Json type = showHero["heroType"];
     if (!showHero.isObject() || !type.isText() || type.text() == "NULL") return nullptr;
     Sprite* figure = qova_TutorialManager::getInstance()->getSpriteByStr(type.text());

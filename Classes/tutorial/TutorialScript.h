@@ -26,20 +26,20 @@ inline constexpr const char* kFont = "UI/Export/json/res/text_font.fnt";
 inline constexpr engine::Colour kInk{74, 37, 17};
 
 // A script's numbers are whole points, cut toward zero; anything but a number is 0.
-int wholeNumber(engine::Json value);
+int wholeNumber(const engine::Json& value);
 // {"posX", "posY"} and {"width", "height"}.
-engine::Vec2 pointOf(engine::Json point);
-engine::Size sizeOf(engine::Json size);
+engine::Vec2 pointOf(const engine::Json& point);
+engine::Size sizeOf(const engine::Json& size);
 // {"R", "G", "B"}; the fallback when it is not an object.
-engine::Colour colourOf(engine::Json rgb, engine::Colour fallback);
+engine::Colour colourOf(const engine::Json& rgb, engine::Colour fallback);
 // The whole numbers of a list, in order; others are passed over.
-std::vector<int> integers(engine::Json list);
+std::vector<int> integers(const engine::Json& list);
 // [row, column], or nothing.
-std::optional<Place> cellOf(engine::Json coord);
+std::optional<Place> cellOf(const engine::Json& coord);
 
 // A panel's text, centred in a panel of that size, wrapping a little wider than it, as the panels have it.
 engine::Label* panelText(std::string_view text, engine::Size panel, engine::Colour ink, float scale);
 // The character that a "showHero" names, at its point; null for "NULL" or a name without a picture.
-engine::Sprite* heroOf(engine::Json showHero);
+engine::Sprite* heroOf(const engine::Json& showHero);
 
 }  // namespace tutorialScript

@@ -7,6 +7,13 @@
 #include "analytics/MobClickCpp.h"
 #include "engine/core/Director.h"
 
+namespace {
+
+constexpr int kConsolingHero = 1002;
+constexpr float kHeroLift = 10;
+
+}  // namespace
+
 bool qova_LoseLayer::init() {
     if (!loadLayout("LOSE_LAYOUT", {.in = "fail_UI_animation", .dims = false})) return false;
     bindButton("btn_close", &qova_LoseLayer::onMenu);
@@ -35,9 +42,14 @@ void qova_LoseLayer::callLose() {
 }
 
 void qova_LoseLayer::onNext() {
+    doClear();
     hideBoardOutline();
     playSound("btnClick");
     UserData& user = *UserData::sharedUserData();
     user.SetSelectLevel(user.GetSelectLevel() + 1);
     engine::director().replaceScene(qova_GameScene::scene());
+}
+
+void qova_LoseLayer::addRole() {
+    putHeroOnStage(kConsolingHero, find("stage").size().height / 2 + kHeroLift, &Hero::idleMovement);
 }

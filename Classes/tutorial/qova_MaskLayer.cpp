@@ -129,7 +129,7 @@ void qova_MaskLayer::createArrow() {
         forever(sequence(moveBy(kArrowBobTime, {0, kArrowBob}), moveBy(kArrowBobTime, {0, -kArrowBob}))));
 }
 
-bool qova_MaskLayer::readStep(Json tapLayer, Step& step) const {
+bool qova_MaskLayer::readStep(const Json& tapLayer, Step& step) const {
     qova_TutorialManager& tutorial = manager();
     const auto refuse = [&](std::string_view reason) {
         tutorial.reportBrokenStep(reason);
@@ -227,7 +227,7 @@ bool qova_MaskLayer::readStep(Json tapLayer, Step& step) const {
     return true;
 }
 
-bool qova_MaskLayer::InitTutorialData(Json tapLayer) {
+bool qova_MaskLayer::InitTutorialData(const Json& tapLayer) {
     Step step;
     if (!readStep(tapLayer, step)) return false;
 

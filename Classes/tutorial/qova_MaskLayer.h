@@ -44,7 +44,7 @@ public:
     void setHightLightRect(const std::vector<engine::Rect>& rects);
     // Reads an enforcing step (a step's "tapLayer"). False when the step cannot be served (no rectangle to
     // start in, or a booster slot that the bar does not have); nothing is then left on the mask.
-    bool InitTutorialData(engine::Json tapLayer);
+    bool InitTutorialData(const engine::Json& tapLayer);
     void removeSelf();
 
     // Where touches are tested: the holes, but for a booster the targets stand where its picture must go.
@@ -63,7 +63,7 @@ private:
     struct Step;
 
     void createArrow();
-    bool readStep(engine::Json tapLayer, Step& step) const;
+    bool readStep(const engine::Json& tapLayer, Step& step) const;
     void addPanel(const Step& step);
     void passBegan(const engine::Touch& touch);
     void passEnded(const engine::Touch& touch);

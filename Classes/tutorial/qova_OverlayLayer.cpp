@@ -71,7 +71,7 @@ bool showsTextArrow() {
     return config("show_text_arrow", "0") != "0";
 }
 
-std::vector<std::string> areaNames(Json tapLayer) {
+std::vector<std::string> areaNames(const Json& tapLayer) {
     const Json types = tapLayer["tutorialAreaType"];
     return types.isText() ? StringUtil::split(types.text(), ",") : std::vector<std::string>();
 }
@@ -100,7 +100,7 @@ bool qova_OverlayLayer::init(TutorialType type) {
     return true;
 }
 
-bool qova_OverlayLayer::slotsExist(Json tapLayer) const {
+bool qova_OverlayLayer::slotsExist(const Json& tapLayer) const {
     std::vector<int> slots;
     for (const char* member : {"srcTouchArea", "targetTouchArea"}) {
         const Json area = tapLayer[member];
@@ -119,7 +119,7 @@ bool qova_OverlayLayer::slotsExist(Json tapLayer) const {
     return true;
 }
 
-void qova_OverlayLayer::takeTexts(Json keys) {
+void qova_OverlayLayer::takeTexts(const Json& keys) {
     texts_.clear();
     for (const Json& key : keys.itemsIfAny()) {
         texts_.push_back(UINameUtil::sharedUINameUtil()->getUIName(key.isText() ? key.text() : ""));
@@ -128,7 +128,7 @@ void qova_OverlayLayer::takeTexts(Json keys) {
     allShown_ = textCount_ <= 1;
 }
 
-qova_OverlayLayer::Speech qova_OverlayLayer::addSpeech(Json tapLayer, Node& under, int heroTag) {
+qova_OverlayLayer::Speech qova_OverlayLayer::addSpeech(const Json& tapLayer, Node& under, int heroTag) {
     const Size size = sizeOf(tapLayer["panelSize"]);
     const bool shown = size.width != 0 && size.height != 0;
 
@@ -150,7 +150,7 @@ qova_OverlayLayer::Speech qova_OverlayLayer::addSpeech(Json tapLayer, Node& unde
     return speech;
 }
 
-bool qova_OverlayLayer::InitTutorialData(Json step) {
+bool qova_OverlayLayer::InitTutorialData(const Json& step) {
     const Json tapLayer = step["tapLayer"];
     if (tapLayer["tutorialText"].itemsIfAny().empty()) {
         manager().reportBrokenStep("a tap step needs a text");
@@ -171,7 +171,7 @@ bool qova_OverlayLayer::InitTutorialData(Json step) {
     return true;
 }
 
-void qova_OverlayLayer::addPictures(Json pictures) {
+void qova_OverlayLayer::addPictures(const Json& pictures) {
     for (const Json& picture : pictures.itemsIfAny()) {
         if (!picture["picType"].isText() || !picture["picPos"].isObject()) continue;
         if (Sprite* sprite = manager().getSpriteByStr(picture["picType"].text())) {
@@ -203,7 +203,7 @@ void qova_OverlayLayer::addPetDemo(int pet) {
     }
 }
 
-void qova_OverlayLayer::lightAreas(Json tapLayer) {
+void qova_OverlayLayer::lightAreas(const Json& tapLayer) {
     std::vector<Rect> lit;
     const auto light = [&](Rect rect, std::optional<ArrowDirection> arrow) {
         lit.push_back(rect);
@@ -340,7 +340,7 @@ void qova_OverlayLayer::tapToContinueTimer(float) {
     holder->addChild(hint, kHintZ, kHintTag);
 }
 
-Rect qova_OverlayLayer::getAreaRect(Json area) {
+Rect qova_OverlayLayer::getAreaRect(const Json& area) {
     const std::string type = area["AreaType"].textOr("");
     if (type == "Prop") {
         if (!area["propIndex"].isInteger()) return {};

@@ -38,12 +38,12 @@ public:
 
     // Builds a tap step from the step object (its "tapLayer"). False when the step cannot be shown (no text,
     // or a booster slot that the bar does not have); nothing is then left on the overlay.
-    bool InitTutorialData(engine::Json step);
+    bool InitTutorialData(const engine::Json& step);
     void setHightLightRect(const std::vector<engine::Rect>& rects);
     engine::Sprite* showArrow(engine::Rect rect, ArrowDirection direction);
     engine::Sprite* createTextArrow();
     void updateText();
-    engine::Rect getAreaRect(engine::Json area);
+    engine::Rect getAreaRect(const engine::Json& area);
 
     // Story mode. False when the file has no box that can be shown.
     bool InitSceneDialogData(std::string_view path);
@@ -69,12 +69,12 @@ private:
     };
 
     // False, having reported it, when the step would point at a booster slot that the bar does not have.
-    bool slotsExist(engine::Json tapLayer) const;
-    void takeTexts(engine::Json keys);
-    Speech addSpeech(engine::Json tapLayer, engine::Node& under, int heroTag);
-    void addPictures(engine::Json pictures);
+    bool slotsExist(const engine::Json& tapLayer) const;
+    void takeTexts(const engine::Json& keys);
+    Speech addSpeech(const engine::Json& tapLayer, engine::Node& under, int heroTag);
+    void addPictures(const engine::Json& pictures);
     void addPetDemo(int pet);
-    void lightAreas(engine::Json tapLayer);
+    void lightAreas(const engine::Json& tapLayer);
     void finishStep();
     void bob(engine::Node& arrow) const;
 

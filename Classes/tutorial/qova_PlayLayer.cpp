@@ -72,8 +72,8 @@ void addCellTargets(Node& row, const std::vector<targetNum>& targets) {
 
 void spreadOut(Node& row) {
     const std::vector<Node*> pictures = row.children();
-    const int span = (static_cast<int>(pictures.size()) - 1) * kTargetPitch;
-    float x = std::trunc(row.size().width / 2 - span / 2);
+    const int halfSpan = (static_cast<int>(pictures.size()) - 1) * kTargetPitch / 2;
+    float x = std::trunc(row.size().width / 2 - static_cast<float>(halfSpan));
     for (Node* picture : pictures)
         picture->setPosition({std::exchange(x, x + kTargetPitch), row.size().height / 2});
 }

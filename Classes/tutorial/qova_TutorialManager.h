@@ -95,8 +95,8 @@ public:
     void abandonTutorial();
 
     // The lock-out step.
-    void doDisableGameObj(engine::Json step);
-    void doHideOverLay(engine::Json step);
+    void doDisableGameObj(const engine::Json& step);
+    void doHideOverLay(const engine::Json& step);
     void resetTutorialSetting();
     void resetGridsZOrder();
     void showFinger(engine::Vec2 from, engine::Vec2 to);
@@ -110,7 +110,7 @@ public:
     engine::Rect getTutorialGridPos(int row, int col);
     std::vector<engine::Rect> getGridRowRects(int row);
     std::vector<engine::Rect> getGridColRects(int col);
-    std::vector<engine::Rect> getGridsRect(engine::Json cells);
+    std::vector<engine::Rect> getGridsRect(const engine::Json& cells);
 
     // A picture that the index's "sprite" map names; null for a key without one.
     engine::Sprite* getSpriteByStr(std::string_view key) const;
@@ -140,7 +140,7 @@ private:
     // Shows step `number`; false when it could not be shown.
     bool showStep(int number);
     // False, with nothing left on the board, when the step would leave no swap open.
-    bool buildLockOut(engine::Json step);
+    bool buildLockOut(const engine::Json& step);
     void takeDownLockOut();
     // Of the piece on the cell, in screen coordinates, made `shrink` points narrower and lower.
     engine::Rect pieceRect(Place at, float shrink);

@@ -43,11 +43,11 @@ constexpr float kHintScale = 0.6f;
 
 }  // namespace
 
-void qova_TutorialManager::doDisableGameObj(Json step) {
+void qova_TutorialManager::doDisableGameObj(const Json& step) {
     if (step["disabledGemsArray"].exists()) buildLockOut(step);
 }
 
-bool qova_TutorialManager::buildLockOut(Json step) {
+bool qova_TutorialManager::buildLockOut(const Json& step) {
     qova_MapLayer* board = getqova_MapLayer();
     Node* layer = hostLayer();
     if (!board || !layer) {
@@ -130,7 +130,7 @@ bool qova_TutorialManager::buildLockOut(Json step) {
     return true;
 }
 
-void qova_TutorialManager::doHideOverLay(Json step) {
+void qova_TutorialManager::doHideOverLay(const Json& step) {
     const Json hint = step["hintOverlay"];
     ColourLayer* shade = lockOut_.get();
     if (!hint.isObject() || !shade) return;
@@ -258,7 +258,7 @@ std::vector<Rect> qova_TutorialManager::getGridColRects(int col) {
     return found;
 }
 
-std::vector<Rect> qova_TutorialManager::getGridsRect(Json cells) {
+std::vector<Rect> qova_TutorialManager::getGridsRect(const Json& cells) {
     std::vector<Rect> found;
     qova_MapLayer* board = getqova_MapLayer();
     if (!board || board->cols == 0) return found;

@@ -17,6 +17,8 @@ constexpr int kLightTag = 10004;
 constexpr int kCloudTag = 10005;
 constexpr int kMostStars = 3;
 constexpr int kCountSteps = 10;
+constexpr int kCheeringHero = 1001;
+constexpr float kHeroHeight = 80;
 
 }  // namespace
 
@@ -98,7 +100,8 @@ void qova_WinLayer::callwin() {
 }
 
 void qova_WinLayer::onNext() {
-    leaveForMap(Map::AutoSelect, [next = level_ + 1] {
+    leaveForMap(Map::AutoSelect, [this, next = level_ + 1] {
+        doClear();
         user().SetSelectLevel(std::min(next, qova_ConfigData::SharedConfigData()->maxLevel()));
     });
 }
@@ -110,8 +113,13 @@ void qova_WinLayer::onShare() {
 }
 
 void qova_WinLayer::onRetry() {
+    doClear();
     playSound("btnClick");
     hideBoardOutline();
     close();
     showMap(Map::AutoSelect);
+}
+
+void qova_WinLayer::addRole() {
+    putHeroOnStage(kCheeringHero, kHeroHeight, &Hero::winMovement);
 }

@@ -15,6 +15,9 @@ public:
     // No button is bound to these.
     void onShare();
     void onRetry();
+    void onClose() {}
+    // The winner cheers on the dialog's stage.
+    void addRole();
 
 private:
     void initGameResult();
@@ -26,6 +29,8 @@ private:
     void callwin();
     void onNext();
     void onMenu() { leaveForMap(Map::Plain); }
+    // The level leaves nothing behind that the map would have to clear.
+    void doClear() {}
 
     int level_ = 0;
     int targetScore_ = 0;

@@ -5,6 +5,7 @@
 #include "Classes/app/NativeEntries.h"
 #include "Classes/app/Notes.h"
 #include "Classes/app/Tags.h"
+#include "Classes/app/UIUtil.h"
 #include "Classes/app/qova_SettingLayer.h"
 #include "Classes/board/qova_GameHero.h"
 #include "Classes/data/UserData.h"
@@ -32,6 +33,7 @@
 #include "engine/io/Http.h"
 #include "engine/java/Java.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "tools/playtest/Commands.h"
@@ -515,12 +517,22 @@ private:
         shoot("sale", 2);
         if (!tapNamed("Button_Close")) return false;
         hand.wait(1);
-        // The compact pet selector, as another dialog would hold it.
+        // The compact pet selector, on the parchment of a dialog as the one that holds it would show it.
+        qova_LevelScene& map = *qova_LevelScene::GetInstance();
+        UIUtil::sharedUIUtil()->showBackLayer(&map, true);
+        auto* parchment = ImageView::create();
+        parchment->setPicture("UI/Common/frame.png");
+        parchment->setSlice(Insets{110, 120, 110, 106});
+        parchment->setSize({680, 780});
+        parchment->setPosition(director().visibleSize().centre());
+        map.addChild(parchment, 20);
         auto* selector = qova_PetSkillLayer2::create();
-        selector->setPosition(director().visibleSize().centre());
-        qova_LevelScene::GetInstance()->addChild(selector, 20);
+        // The selector's window and button lie lower than its middle.
+        selector->setPosition(parchment->size().centre() + Vec2{0, 60});
+        parchment->addChild(selector);
         shoot("pet_selector_compact", 1);
-        selector->removeFromParent();
+        parchment->removeFromParent();
+        UIUtil::sharedUIUtil()->hideBackLayer(&map);
 
         UserData::sharedUserData()->SetSelectLevel(0);
         director().replaceScene(qova_LevelScene::pagedScene());

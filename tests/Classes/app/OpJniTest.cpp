@@ -2,15 +2,19 @@
 
 #include "Classes/app/NativeEntries.h"
 #include "Classes/app/NetTime.h"
+#include "Classes/menus/qova_MainScene.h"
+#include "Classes/play/qova_GameScene.h"
 #include "engine/core/Language.h"
 #include "engine/java/Java.h"
-#include "tests/Classes/support/GameStage.h"
+#include "tests/Classes/support/MenuStage.h"
 
 namespace {
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 using OpJniTest = test::GameStage;
 
@@ -79,6 +83,24 @@ TEST_F(OpJniTest, TheCountOfVideosStartsAgainWhenTheDayTurns) {
         EXPECT_EQ(store().getInt("NUMBER"), startsAgain ? 0 : 2) << time.dateNumber();
     }
     setWallClock(&clock);
+}
+
+using LevelEventsTest = test::MenuStage;
+
+TEST_F(LevelEventsTest, ALevelIsReportedOnceWhenItIsEnteredAndNotWhenItIsRefused) {
+    constexpr const char* kEntered = R"(onEvent("level_into", "level_id", 1))";
+    director().replaceScene(qova_MainScene::scene());
+    wait(2);
+    tap(named("btn_play"));
+    wait(3);
+    ASSERT_EQ(screen(), "play");
+    EXPECT_THAT(java.takeCalls(), Contains(kEntered).Times(1));
+
+    refuseLevel(1);
+    director().replaceScene(qova_GameScene::scene());
+    wait(3);
+    EXPECT_EQ(screen(), "map");
+    EXPECT_THAT(java.takeCalls(), Not(Contains(kEntered)));
 }
 
 }  // namespace

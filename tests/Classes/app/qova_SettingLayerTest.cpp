@@ -191,5 +191,22 @@ TEST_F(SettingLayerTest, TheCloseButtonOrAnyKeyClosesItBehindItsClip) {
     }
 }
 
+TEST_F(SettingLayerTest, NothingInItTakesATouchOnceItIsClosing) {
+    open();
+    auto& box = named<CheckBox>("setting_ckb_tips");
+    tap(named("common_btn_close"));
+    tick();
+    ASSERT_EQ(dialogs().size(), 1);
+    slide("sound", 80);
+    slide("music", 80);
+    tap(box);
+    EXPECT_EQ(user().GetSoundValue(), 50);
+    EXPECT_EQ(user().GetMusicValue(), 50);
+    EXPECT_TRUE(user().getIsTips());
+    EXPECT_TRUE(box.isSelected());
+    wait(kSettle);
+    EXPECT_TRUE(dialogs().empty());
+}
+
 }  // namespace
 }  // namespace test

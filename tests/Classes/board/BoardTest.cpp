@@ -65,6 +65,29 @@ TEST_F(BoardTest, HolesGetNoPieceNorAttachmentAndTheRestIsACheckerboard) {
     EXPECT_TRUE(hasNoLine(board));
 }
 
+// Once a cell target is met, the rest of its kind turns back into plain cells, each once; a cell that is
+// already on its way to its follow-up goes on there.
+TEST_F(BoardTest, ACellTurnsBackToPlainOnceButNotWhileItIsBeingRemoved) {
+    Play play(*this, {.board = {"? ? ?", "? ? ?"}, .cells = {"M2 M2 .", ". . ."}});
+    qova_MapLayer& board = play.board();
+    board.gridMatrix[(Place{0, 1})]->RemoveGrid();
+    board.gridMatrix[(Place{0, 1})]->recoverToNormal();
+    board.gridMatrix[(Place{0, 0})]->recoverToNormal();
+    board.gridMatrix[(Place{0, 0})]->recoverToNormal();
+    ASSERT_TRUE(waitUntil(
+        [&] { return !board.gridMatrix.any([](auto& cell) { return cell.getIsRemoveing(); }); }, 5));
+
+    EXPECT_EQ(board.gridMatrix[(Place{0, 0})]->kindKey(), "X");
+    EXPECT_EQ(board.gridMatrix[(Place{0, 1})]->kindKey(), "M");
+    for (const Place at : board.places()) {
+        const auto standsThere = [&](const Node* child) {
+            const auto* cell = dynamic_cast<const qova_GameGrid*>(child);
+            return cell && cell->place() == at;
+        };
+        EXPECT_EQ(std::ranges::count_if(board.children(), standsThere), 1) << ::testing::PrintToString(at);
+    }
+}
+
 TEST_F(BoardTest, CellsAndPointsMapBothWays) {
     user().settopHeight(200);
     user().setbottomHeight(200);

@@ -30,6 +30,7 @@ TEST_F(BoosterTable, ReadsEachColumnOnce) {
     EXPECT_THAT(boosters.GetPropByKey("A"),
                 FieldsAre(1, "A", "mallet", "mallet.json", ElementsAre("lift", "hit", "rest"),
                           ElementsAre("End1", "End2"), 15, 3, "knock", 7, 2, "One piece, gone."));
+    EXPECT_THAT(boosters.animationFiles(), ElementsAre("mallet.json")) << "an empty cell names no file";
 }
 
 TEST_F(BoosterTable, AnIndexCountsByItsLastDigitAndNeverLeavesTheTable) {

@@ -248,4 +248,17 @@ TEST_F(UserDataTest, DaysForFriendsTurnAtMidnightUtc) {
     setWallClock(&clock);
 }
 
+TEST_F(UserDataTest, ARunStartsOnLevelOneWithItsSoundsAndAdStripAndGivesCopiesOfWhatItHolds) {
+    EXPECT_EQ(user().GetSelectLevel(), 1);
+    EXPECT_TRUE(user().isEffectSoundOn() && user().getIsBottomAds() && user().getIsLoadRes());
+    EXPECT_EQ(user().getLaunchNum(), 1);
+    EXPECT_FALSE(user().getIsTargetCompleted() || user().getisGameFinished());
+    EXPECT_EQ(user().getBossPosition(), Vec2());
+
+    user().setbirdSelectedObjPos({3, 4});
+    auto cells = user().getbirdSelectedObjPos();
+    cells.push_back(5);
+    EXPECT_THAT(user().getbirdSelectedObjPos(), ElementsAre(3, 4));
+}
+
 }  // namespace

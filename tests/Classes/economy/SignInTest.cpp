@@ -1,6 +1,7 @@
 // The daily sign-in, played through touches on the map, a day at a time on the virtual clock, with the web's
 // date arriving through the social plugin as it does online.
 #include "Classes/economy/qova_EverySignLayer.h"
+#include "Classes/economy/qova_PromotionData.h"
 #include "Classes/social/SocialCodes.h"
 #include "engine/ui/CheckBox.h"
 #include "tests/Classes/support/MenuStage.h"
@@ -202,6 +203,18 @@ TEST_F(SignInTest, OfflineNothingIsClaimedAndAShareWithoutANetworkClosesTheCalen
     pressKey(Key::Back);
     wait(kSettle);
     EXPECT_EQ(screen(), "title");
+}
+
+TEST_F(SignInTest, AskingForTodaysSaleMovesTheDailySaleOnOnceADay) {
+    qova_EverySignLayer& calendar = open();
+    calendar.GetBtnCallBack();
+    const std::string firstAsked = store().getText("lastSalesPromotionTime");
+    clock.advance(60);
+    calendar.GetBtnCallBack();
+    EXPECT_EQ(store().getText("lastSalesPromotionTime"), firstAsked);
+    clock.advance(24 * 3600);
+    calendar.GetBtnCallBack();
+    EXPECT_EQ(store().getText("lastSalesPromotionTime"), qova_PromotionData::GetTime());
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ TEST_F(TitleTest, LoadsInEightStepsAndThenOffersPlay) {
         EXPECT_EQ(named("BitmapLabel_12").isShown(), percent > 4 && percent < 100) << percent;
         EXPECT_EQ(armatures().find("berry") != nullptr, percent >= 15) << percent;
         EXPECT_EQ(armatures().find("level_btn") != nullptr, percent >= 60) << percent;
+        EXPECT_EQ(armatures().find("mallet") != nullptr, percent >= 85) << percent;
         wait(0.1f);
     }
     EXPECT_THAT(java.takeCalls(), Contains("showLaunchAd()").Times(8));

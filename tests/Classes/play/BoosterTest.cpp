@@ -228,7 +228,7 @@ TEST_F(Boosters, TheWandTakesEveryPieceOfTheAimedKindOnceAndPlaysOnce) {
 TEST_F(Boosters, ARequestThatFindsTheBoardBusyActsOnceItIsStill) {
     start(quietBoard(), 7);
     qova_GameObj& falling = *play_->at({4, 4});
-    falling.run(delay(0.5f), actionTag::kFall);
+    falling.run(delay(0.5f), actionTag::kMove);
     const WeakPtr<qova_GameObj> aimed = play_->at({1, 2});
     play_->rules().UseGameProp({.key = "A", .type = 1, .row = 1, .col = 2});
     tick();

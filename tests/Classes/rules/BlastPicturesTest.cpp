@@ -80,7 +80,7 @@ const Shot kPairs[] = {
 
 constexpr float kLookEvery = 0.1f;
 
-class BlastPictures : public DrawnStage {
+class BlastPictures : public DrawnStage, public ::testing::WithParamInterface<Shot> {
 protected:
     // Any effect of a blast, a bomb or lightning.
     static bool showsEffect(const qova_MapLayer& board) {
@@ -127,7 +127,6 @@ protected:
     }
 
     void take(const Shot& shot) {
-        SCOPED_TRACE(shot.name);
         Play play(*this, Drawing{.board = shot.board});
         tick(2);
         const Image before = screenshot();
@@ -151,10 +150,21 @@ protected:
     }
 };
 
-TEST_F(BlastPictures, StayOnTheBoardsCells) {
-    for (const Shot& shot : kShots) take(shot);
-    for (const Shot& shot : kPairs) take(shot);
+// One blast to a test, so that each is drawn in a process and a time of its own.
+TEST_P(BlastPictures, StayOnTheBoardsCells) {
+    take(GetParam());
 }
+
+void PrintTo(const Shot& shot, std::ostream* out) {
+    *out << shot.name;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Shot>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(OneSpecial, BlastPictures, ::testing::ValuesIn(kShots), nameOf);
+INSTANTIATE_TEST_SUITE_P(TwoSpecials, BlastPictures, ::testing::ValuesIn(kPairs), nameOf);
 
 }  // namespace
 }  // namespace test

@@ -91,5 +91,30 @@ TEST_F(Swapping, ForgetsAHeldPieceThatIsBlastedAway) {
     EXPECT_EQ(play.level().movesLeft, moves);
 }
 
+// The switch for trying out levels: every swap stands, none costs a move, and no line is taken until it is
+// off.
+TEST_F(Swapping, WithFreeSwapEverySwapStandsForFreeAndLinesWait) {
+    Play play(*this, {.board = kBoard}, Play::Host::PlayScene);
+    play.rest();
+    const int moves = play.level().movesLeft;
+    play.board().isFreeSwap = true;
+
+    qova_GameObj* const moved = play.at({3, 3});
+    play.drag({3, 3}, {3, 4});
+    ASSERT_TRUE(playtest::waitForRest(*this, play.board()));
+    const engine::WeakPtr<qova_GameObj> closing = play.at({2, 3});
+    play.drag({2, 3}, {2, 2});
+    ASSERT_TRUE(playtest::waitForRest(*this, play.board()));
+    wait(1);
+    EXPECT_EQ(play.at({3, 4}), moved);
+    EXPECT_EQ(play.at({2, 2}), closing) << "the line of three still stands";
+    EXPECT_EQ(play.level().movesLeft, moves);
+
+    play.board().isFreeSwap = false;
+    play.rest();
+    EXPECT_TRUE(!closing || !closing->isOnBoard());
+    EXPECT_EQ(play.level().movesLeft, moves);
+}
+
 }  // namespace
 }  // namespace test

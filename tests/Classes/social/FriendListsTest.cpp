@@ -10,6 +10,7 @@
 #include "Classes/social/qova_MailLayer.h"
 #include "engine/io/Files.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/Classes/support/MenuStage.h"
 #include "tests/support/Pictures.h"
@@ -299,6 +300,32 @@ TEST_F(FriendListsTest, InvitesTheTickedFriendsTwoToALineAtEveryTap) {
     pressKey(Key::Back);
     wait(kSettle);
     EXPECT_EQ(openDialogs(), 0);
+}
+
+TEST_F(FriendListsTest, ALongNameTakesTwoLinesBetweenItsWordsAndOnlyOneWordShrinksOntoOne) {
+    const auto nameOn = [&](const char* name) {
+        const Label* label = nullptr;
+        for (Node* child : add(qova_FriendInfo::create("x", name))->children().at(0)->children())
+            if (!label) label = dynamic_cast<const Label*>(child);
+        return label;
+    };
+    const Label* shortName = nameOn("Ann");
+    const Label* twoWords = nameOn("Juniper Ash");
+    const Label* oneWord = nameOn("Bartholomewson");
+    ASSERT_TRUE(shortName && twoWords && oneWord);
+    const float lineHeight = shortName->size().height;
+    EXPECT_EQ(shortName->scale().x, 1);
+
+    EXPECT_EQ(oneWord->size().height, lineHeight);
+    EXPECT_LT(oneWord->scale().x, 1);
+    // Shrunk onto one line, a name fills the room between the picture and the box.
+    const float room = oneWord->size().width * oneWord->scale().x;
+
+    EXPECT_NEAR(twoWords->size().height, 2 * lineHeight, 1) << "a line for each word";
+    EXPECT_GE(twoWords->scale().x, 0.7f);
+    const float longestWord =
+        Label::createFromFace("Juniper", "UI/Export/json/res/text_font.ttf", 26)->size().width;
+    EXPECT_LE(longestWord * twoWords->scale().x, room) << "no word is broken";
 }
 
 // From a player who is offline to one who has asked, answered, invited and logged out again.

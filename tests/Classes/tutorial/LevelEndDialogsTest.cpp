@@ -1,7 +1,10 @@
 // The dialogs at the end of a level and the pause dialog, over a level that is really played.
 #include "Classes/app/Tags.h"
+#include "Classes/board/qova_GameHero.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/tutorial/qova_LoseLayer.h"
+#include "Classes/tutorial/qova_WinLayer.h"
 #include "engine/ui/CheckBox.h"
 #include "tests/Classes/support/MenuStage.h"
 #include "tests/Classes/support/Play.h"
@@ -128,6 +131,30 @@ TEST_F(LevelEndTest, TheWinCountsTheSavedScoreUpAndThenShowsItsStars) {
     EXPECT_EQ(stars.movement(), "qova_UIwin_star_3");
 }
 
+// No screen asks for the hero, but each result dialog has a stage for it.
+TEST_F(LevelEndTest, TheHeroCheersAWinAndStandsDowncastBesideALoss) {
+    for (const End end : {End::Won, End::Lost}) {
+        SCOPED_TRACE(end == End::Won ? "won" : "lost");
+        if (end == End::Won) {
+            playUntil(end);
+            dynamic_cast<qova_WinLayer&>(*scene().findChild(dialogTag::kWin)).addRole();
+        } else {
+            loseForGood();
+            dynamic_cast<qova_LoseLayer&>(*scene().findChild(dialogTag::kLose)).addRole();
+        }
+        Node& stage = named("stage");
+        auto* hero = dynamic_cast<qova_GameHero*>(stage.children().back());
+        ASSERT_NE(hero, nullptr);
+        const Hero& record = hero->GetHero();
+        EXPECT_EQ(hero->position(),
+                  Vec2(stage.size().width / 2, end == End::Won ? 80 : stage.size().height / 2 + 10));
+        EXPECT_EQ(hero->armature()->movement(), end == End::Won ? record.winMovement : record.idleMovement);
+        EXPECT_TRUE(hero->armature()->isPlaying());
+        tap(named(end == End::Won ? "close" : "btn_close"));
+        wait(2 * kSettle);
+    }
+}
+
 TEST_F(LevelEndTest, TheOfferSellsFiveMovesForItsPriceOrSendsThePlayerToTheShop) {
     user().SetUserGold(9);
     playUntil(End::Lost);
@@ -183,6 +210,40 @@ TEST_F(LevelEndTest, EndingTheLevelShowsTheLossBeforeTheOfferLeaves) {
     wait(kSettle);
     EXPECT_FALSE(isShown(dialogTag::kContinue));
     EXPECT_THAT(user().openDialogStack, IsEmpty());
+}
+
+// No widget opens it, so the play layer's handler is called as a button would call it.
+TEST_F(LevelEndTest, TheQuitDialogKeepsPlayingOnAKeyOrLeavesWithoutALossForTheLevelsDialog) {
+    keepShippedTutorialsOut(*this, {1});
+    user().SetUnlockLevel(1);
+    user().SetSelectLevel(1);
+    play.emplace(*this, levelOne(End::Won), Play::Host::PlayScene);
+    qova_GameLayer& layer = *playScene().getGameLayer();
+    auto& menuButton = dynamic_cast<Widget&>(named("PauseBtn"));
+    const auto openDialog = [&] {
+        layer.onMenu(menuButton, TouchPhase::Ended);
+        ASSERT_NE(layer.findNode("exitPanel"), nullptr);
+        wait(kSettle);
+    };
+
+    layer.doPause();
+    wait(kSettle);
+    ASSERT_TRUE(named<CheckBox>("pause").isSelected());
+    openDialog();
+    pressKey(Key::Back);
+    wait(kSettle);
+    EXPECT_EQ(layer.findNode("exitPanel"), nullptr);
+    EXPECT_FALSE(named<CheckBox>("pause").isSelected());
+    EXPECT_EQ(screen(), "play");
+
+    openDialog();
+    tap(named("btn_quit"));
+    wait(2 * kSettle);
+    ASSERT_EQ(screen(), "map");
+    ASSERT_EQ(all<qova_PlayLayer>().size(), 1);
+    EXPECT_EQ(text("label_level"), "1");
+    EXPECT_EQ(user().GetLevelLoseCount(1), 0);
+    EXPECT_EQ(user().GetUserLives(), 100);
 }
 
 TEST_F(LevelEndTest, PauseKeepsTouchesFromTheBoardUntilResumeAndItsSwitchesWriteAtOnce) {
