@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kWidgetTreeTag = 10004;
 constexpr int kComboZ = 600;
-constexpr int kCoinsZ = 1000;
 
 int configured(std::string_view key) {
     return qova_ConfigData::SharedConfigData()->getIntValByKey(key, "0");
@@ -128,7 +127,7 @@ void qova_GameLayer::onEnter() {
     observe(note::kClearPropMask, &qova_GameLayer::clearCurPropMask);
     observe(note::kProp3Step3, &qova_GameLayer::useGameProp3Step3);
     observe(note::kProp3Step2, &qova_GameLayer::useGameProp3Step2);
-    observe(note::kPurchaseProp, &qova_GameLayer::purchaseProp);
+    observe(note::kPurchaseProp, &qova_GameLayer::purchasePropSucceed);
     observe(note::kPetBirdStep1, &qova_GameLayer::PetBirdStep1);
     observe(note::kPetBirdStep2, &qova_GameLayer::PetBirdStep2);
     observe(note::kPetBirdUsed, &qova_GameLayer::birdSkillUsed);
@@ -152,8 +151,8 @@ void qova_GameLayer::moveComb() {
 
 // During a cascade the count only rises. The cheer comes with the last report, when the board is at rest.
 void qova_GameLayer::comb(int count) {
-    if (petProp && !mapLayer->removeLogic->isComboStart) petProp->UpProgress(isCompleted);
-    if (count <= 1 || !mapLayer->removeLogic->isComboStart) return;
+    if (petProp && !mapLayer->removeLogic->isNewMove) petProp->UpProgress(isCompleted);
+    if (count <= 1 || !mapLayer->removeLogic->isNewMove) return;
     // The banner of a completed level has the screen to itself; the bonus's cascades cheer once it has gone.
     if (introArmature->isVisible() && introArmature->movement() == "qova_completed") return;
     const combo& cheer = qova_ComboData::sharedComboData()->getComboData(count - 1);
@@ -162,24 +161,6 @@ void qova_GameLayer::comb(int count) {
     comboArmature->setPosition(director().visibleSize().at(cheer.position));
     comboArmature->play(cheer.movement);
     playSound(cheer.sound);
-}
-
-void qova_GameLayer::purchaseSucc(int pack) {
-    Armature* coins = Armature::create("qova_jinbi");
-    coins->setPosition(director().visibleSize().centre());
-    coins->play("qova_jinbi");
-    coins->setMovementHandler({coins, &Node::removeFromParent});
-    director().runningScene()->addChild(coins, kCoinsZ);
-
-    qova_PromotionData& promotion = *qova_PromotionData::SharedPromotionData();
-    if (!promotion.IsFromUnlimitedLifePromotionLayer() || pack < 2 || pack > 5) return;
-    promotion.setIsNoBuyShow(true);
-    if (!promotion.isUnlimitedLife()) return;
-    if (toLong(promotion.getUnlimitedLifeStartDay()) < toLong(qova_PromotionData::GetDayTime())) {
-        notifications().post(note::kAdjustScrollView);
-        promotion.setUnlimitedLifeStartTime();
-    }
-    promotion.setIsFromUnlimitedLifePromotionLayer(false);
 }
 
 void qova_GameLayer::removeFingerIfExists() {

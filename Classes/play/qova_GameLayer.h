@@ -71,8 +71,12 @@ public:
     // The bar's slots hold these boosters, in order; the firecracker has none.
     static constexpr std::array<int, 3> kSlotBoosters{1, 3, 4};
     static constexpr int kPetSlotTag = 3005;
-    // The dim under a booster or a pet that has been picked.
+    // The dim under a booster or a pet that has been picked, and under the bird while it waits for its
+    // pieces.
     static constexpr int kAimingDimTag = 10012;
+    // On the bar, the picked pet's light and then its picked look; and the sparks beside that.
+    static constexpr int kPetLightTag = 3016;
+    static constexpr int kPetEffectTag = 3017;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override { onTouchEnded(touch, false); }
     // With `atTouch`, the booster goes where the finger is rather than where its picture was held.
@@ -83,12 +87,16 @@ public:
     // hit.
     bool preTriggerProp(engine::Vec2 point, bool onRelease = false);
     void clearPropMask();
+    // The slot's picture lights up again as the finger leaves a booster.
+    void brightenPropPicture();
     bool clickActiveOne(int booster) const;
     bool hasMaskLayer(int booster) const;
     bool isPetSelected() const;
     void playAnimationTwoOfSelected();
     // The counts and buy buttons of the bar.
     void updatePropStatus();
+    // One slot of the bar as its stock stands, its badge reading `shownStock`.
+    void showSlot(int booster, int shownStock);
     qova_GamePropObj* getDragItem() const { return dragItem.get(); }
     // Where a picked booster's picture is held from the finger.
     engine::Vec2 getPropSelectedPosOffset() const { return propSelectedPosOffset; }
@@ -144,7 +152,6 @@ private:
     void gameStart();
     // The level that brings a booster shows how it is used, once.
     void startPropTutorial();
-    void purchaseSucc(int pack);
     void removeFingerIfExists();
     void sound_In();
     void playSwipeSoon();
@@ -220,7 +227,14 @@ private:
     bool aimBooster(const qova_GamePropObj& item, Place at, bool onRelease);
     bool aimPet(const qova_GamePropObj& item, Place at);
     void clearCurPropMask();
-    void purchaseProp(int booster);
+    static const GameProp& boosterRecord(int booster);
+
+    // Purchases.
+    void purchasePropSucceed(int booster);
+    void playPurchaseAnim(int booster, int quantity);
+    void purchaseAnimCallBack(engine::Node& pack);
+    void cntLabelCallback(engine::Node& carrier, int booster);
+    void purchaseSucc(int pack);
     void useGameProp3Step3();
     void useGameProp3Step2();
 

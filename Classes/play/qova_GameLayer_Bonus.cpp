@@ -37,13 +37,13 @@ void qova_GameLayer::Completed() {
     user.setLeftCond(allowanceLeft());
 
     qova_RemoveLogic& rules = *mapLayer->removeLogic;
-    rules.firstObj = rules.secondObj = nullptr;
+    rules.swapFirst = rules.swapSecond = nullptr;
     unschedule(&qova_GameLayer::CheckGameState);
     unschedule(&qova_GameLayer::upTime);
     user.setIsTargetCompleted(true);
     targetComplete();
     gameScene->setTouchEnabled(false);
-    rules.isComboStart = true;
+    rules.isNewMove = true;
 }
 
 void qova_GameLayer::targetComplete() {

@@ -33,8 +33,6 @@ constexpr int kCoverTag = 90000;
 constexpr int kCoverZ = 999999;
 constexpr int kLightTag = 90100;
 constexpr int kLightZ = 500;
-constexpr int kPetLightTag = 3016;
-constexpr int kPetEffectTag = 3017;
 constexpr int kPickedSlotOpacity = 100;
 constexpr int kDraggedBoosterZ = 600;
 constexpr int kDraggedPetZ = 2;
@@ -43,10 +41,6 @@ constexpr int kReleasedSlotOpacity = 250;
 constexpr int kShopZ = 500;
 constexpr int kWandZ = 200;
 constexpr float kPetSkillDimTime = 1.5f;
-
-const GameProp& boosterRecord(int booster) {
-    return qova_GamePropData::getInstance()->GetPropByIndex(booster - 1);
-}
 
 bool isUnlocked(int booster) {
     return user().getIsPropLevel(booster) != 0;
@@ -94,16 +88,26 @@ void qova_GameLayer::InitBottom() {
     propSelectedPosOffset = user().getPropSelectedPosOffset();
 }
 
+const GameProp& qova_GameLayer::boosterRecord(int booster) {
+    return qova_GamePropData::getInstance()->GetPropByIndex(booster - 1);
+}
+
 void qova_GameLayer::updatePropStatus() {
-    for (const int booster : kSlotBoosters) {
-        Node& panel = slotPanel(booster);
-        const int stock = user().GetPropCnt(booster);
-        panel.findNode("game_circle")->setVisible(stock > 0);
-        Node& buy = *panel.findNode("game_btn_add");
-        buy.setVisible(stock == 0);
-        buy.setZ(kBuyButtonZ);
-        if (stock > 0) panel.findNode<Text>("game_prop_label")->setText(std::to_string(stock));
-    }
+    for (const int booster : kSlotBoosters) showSlot(booster, user().GetPropCnt(booster));
+}
+
+void qova_GameLayer::showSlot(int booster, int shownStock) {
+    const bool isOpen = isUnlocked(booster);
+    find(fmt::format("game_cell_{}", booster)).setVisible(isOpen);
+    Node& panel = slotPanel(booster);
+    panel.setVisible(isOpen);
+    const int stock = user().GetPropCnt(booster);
+    panel.findNode("game_circle")->setVisible(stock > 0);
+    auto& buy = *panel.findNode<Widget>("game_btn_add");
+    buy.setVisible(stock == 0);
+    buy.setEnabled(stock == 0);
+    buy.setZ(kBuyButtonZ);
+    if (stock > 0) panel.findNode<Text>("game_prop_label")->setText(std::to_string(shownStock));
 }
 
 Node& qova_GameLayer::slotPanel(int booster) const {
@@ -319,8 +323,7 @@ bool qova_GameLayer::preTriggerProp(Vec2 point, bool onRelease) {
 
 void qova_GameLayer::onTouchEnded(const Touch& touch, bool atTouch) {
     if (selectedPropId == 0) return;
-    if (selectedPropId <= kBoosterIds + 4)
-        if (Node* picture = uiRoot->findNode("game_prop")) picture->setOpacity(kReleasedSlotOpacity);
+    brightenPropPicture();
     if (qova_GamePropObj* item = dragItem.get()) {
         Vec2 target = touch.location + propSelectedPosOffset;
         if (atTouch) {
@@ -338,7 +341,9 @@ void qova_GameLayer::onTouchEnded(const Touch& touch, bool atTouch) {
                 user().SetPropCnt(booster, user().GetPropCnt(booster) - 1);
                 updatePropStatus();
                 const std::string name = std::to_string(selectedPropId % kBoosterIds);
-                umeng::MobClickCpp::use(name, 1, item->booster().price / 3);
+                // A pack is three, and one use is worth a third of its price in whole gold.
+                const int price = item->booster().price / 3;
+                umeng::MobClickCpp::use(name, 1, price);
                 umeng::MobClickCpp::event(name, std::to_string(user().GetSelectLevel()).c_str());
             } else {
                 // The booster has gone, and nothing is left to aim: the bar must not wait for it.
@@ -364,6 +369,11 @@ void qova_GameLayer::onTouchEnded(const Touch& touch, bool atTouch) {
         dragItem = nullptr;
     }
     selectedPropId = 0;
+}
+
+void qova_GameLayer::brightenPropPicture() {
+    if (selectedPropId > kBoosterIds + kSlotBoosters.back()) return;
+    if (Node* picture = uiRoot->findNode("game_prop")) picture->setOpacity(kReleasedSlotOpacity);
 }
 
 void qova_GameLayer::clearPropMask() {
@@ -405,18 +415,6 @@ void qova_GameLayer::clearPropMask() {
 
 void qova_GameLayer::clearCurPropMask() {
     clearPropMask();
-}
-
-void qova_GameLayer::purchaseProp(int booster) {
-    const GameProp& record = boosterRecord(booster);
-    Armature* coins = Armature::create("qova_jinbi");
-    coins->setPosition(slotPanel(booster).worldBounds().centre());
-    coins->play("qova_jinbilingqu");
-    coins->setMovementHandler({coins, &Node::removeFromParent});
-    addChild(coins, kShopZ);
-    (void)record;
-    selectedPropId = 0;
-    updatePropStatus();
 }
 
 void qova_GameLayer::useGameProp3Step3() {

@@ -25,15 +25,12 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPetSlotLightTag = 3016;
-constexpr int kPetSlotEffectTag = 3017;
 constexpr int kSelectedPetZ = 3017;
 constexpr int kPetEffectZ = 3016;
 constexpr float kSelectedPetScale = 0.9f;
 constexpr Vec2 kPetEffectOffset{-20, -5};
 
 constexpr int kBird = 1004;
-constexpr int kBirdDimTag = 10012;
 constexpr int kBirdDimZ = 200;
 constexpr int kBirdDimOpacity = 150;
 constexpr int kBirdLabelTag = 123;
@@ -60,7 +57,7 @@ void qova_GameLayer::showPetAnimation() {
     if (!petProp) return;
     Node& panel = *petProp->parent();
     petProp->setVisible(false);
-    panel.removeChild(kPetSlotLightTag);
+    panel.removeChild(kPetLightTag);
 
     const std::string& name = petProp->pet().armatureName;
     static constexpr std::string_view kPets[] = {"squirrel", "rabbit", "horse", "bird"};
@@ -68,12 +65,12 @@ void qova_GameLayer::showPetAnimation() {
     Armature* selected = Armature::create(name);
     selected->setScale(kSelectedPetScale);
     selected->setPosition(petProp->position());
-    panel.addChild(selected, kSelectedPetZ, kPetSlotLightTag);
+    panel.addChild(selected, kSelectedPetZ, kPetLightTag);
     selected->play(name + "_Selected");
 
     Armature* sparks = Armature::create("fx_pet");
     sparks->setPosition(petProp->position() + kPetEffectOffset);
-    panel.addChild(sparks, kPetEffectZ, kPetSlotEffectTag);
+    panel.addChild(sparks, kPetEffectZ, kPetEffectTag);
     sparks->play("add");
 }
 
@@ -116,7 +113,7 @@ void qova_GameLayer::PetBirdStep1() {
     Node* stencil = Node::create();
     ClippingNode* dim = ClippingNode::create(stencil);
     dim->setInverted(true);
-    addChild(dim, kBirdDimZ, kBirdDimTag);
+    addChild(dim, kBirdDimZ, kAimingDimTag);
     dim->addChild(shade);
     for (qova_GameObj& piece : mapLayer->objMatrix) {
         if (piece.getObjSkillType() != SkillType::None || !piece.canBeRemoveByPetSkill("D")) continue;
@@ -162,7 +159,7 @@ void qova_GameLayer::PetBirdStep2() {
 
 void qova_GameLayer::PetBirdStep3() {
     if (isDemoOpen(*this)) return;
-    removeChild(kBirdDimTag);
+    removeChild(kAimingDimTag);
     const std::vector<int> chosen = user().getbirdSelectedObjPos();
     user().setbirdSelectedObjPos({});
     const auto placeOf = [this](int index) { return Place{index / mapLayer->cols, index % mapLayer->cols}; };
@@ -211,14 +208,14 @@ void qova_GameLayer::birdSkillUsed(int used) {
     }
     // However the skill ends, the board is lit and takes touches again.
     for (qova_GameGrid& cell : mapLayer->gridMatrix) cell.gridSelected(false);
-    removeChild(kBirdDimTag);
+    removeChild(kAimingDimTag);
     removeChild(kBirdLabelName);
     notifications().post(note::kClearPropMask);
 }
 
 void qova_GameLayer::cancelBirdSkill() {
     if (user().getBirdStep3()) return;
-    removeChild(kBirdDimTag);
+    removeChild(kAimingDimTag);
     birdSkillUsed(0);
 }
 

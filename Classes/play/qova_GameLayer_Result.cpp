@@ -1,5 +1,7 @@
 #include "Classes/play/qova_GameLayer.h"
 
+#include <cmath>
+
 #include "Classes/app/OpJni.h"
 #include "Classes/app/Tags.h"
 #include "Classes/data/UserData.h"
@@ -39,8 +41,8 @@ void grantLoot() {
         if (range.empty()) continue;
         const int least = toInt(range.front());
         const int spread = range.size() > 1 ? toInt(range[1]) - least : 0;
-        const int amount =
-            least + user().getMaterialGainCnt() + static_cast<int>(generator().unit() * spread + 0.5f);
+        const int amount = least + user().getMaterialGainCnt() +
+                           static_cast<int>(std::trunc(generator().unit() * spread + 0.5f));
         // The fourth is drawn, but there is nowhere to keep it.
         if (material == 4) continue;
         material == 1 ? user().setMaterial1Gain(amount) : user().setMaterial3Gain(amount);

@@ -140,11 +140,13 @@ void qova_GameLayer::addIntroTargets(Node& holder) {
     const std::vector<Collectable*> icons = makeIcons(1, {}, {1, 0.5f});
     const auto count = static_cast<int>(icons.size());
     const int half = static_cast<int>(holder.size().width / 2);
-    const float first = static_cast<float>(half - (count - 1) * (count == 4 ? 80 : 120) / 2);
+    // In whole points, as the layout was drawn.
+    const int first = half - (count - 1) * (count == 4 ? 80 : 120) / 2;
     for (int place = 0; place < count; ++place) {
         Collectable& icon = *icons[place];
         icon.findChild(kCountTag)->setPosition(icon.size().at({0.55f, -0.2f}));
-        icon.setPosition({first + place * kIntroSpacing, holder.size().height * kIntroHeight});
+        icon.setPosition(
+            {static_cast<float>(first) + place * kIntroSpacing, holder.size().height * kIntroHeight});
         icon.setScale(kIntroScale);
         holder.addChild(&icon);
     }

@@ -15,8 +15,6 @@ namespace {
 
 // The pet's slot is as large as a booster's.
 constexpr float kPetSlotSide = 124;
-constexpr int kLastBoosterId = 3004;
-constexpr int kReleasedSlotOpacity = 250;
 
 }  // namespace
 
@@ -27,6 +25,7 @@ void qova_GameLayer::setTutorialRects() {
     tutorial.setTimeAreaRect(counter);
     tutorial.setTargetAreaRect(find("panel_mask_target").worldBounds());
     std::vector<Rect> slots;
+    slots.reserve(kSlotBoosters.size());
     for (const int booster : kSlotBoosters) slots.push_back(slotPanel(booster).worldBounds());
     tutorial.setPropsRect(slots);
     const Vec2 pet = find("panel_pet_pos").worldPosition();
@@ -66,6 +65,5 @@ void qova_GameLayer::touchMoveSimulate(Vec2 point) {
 }
 
 void qova_GameLayer::toucheEndSimulate(Vec2) {
-    if (selectedPropId > kLastBoosterId) return;
-    if (Node* picture = uiRoot->findNode("game_prop")) picture->setOpacity(kReleasedSlotOpacity);
+    brightenPropPicture();
 }

@@ -246,6 +246,12 @@ void qova_GameScene::pass() {
     gameLayer->GameWin();
 }
 
+void qova_GameScene::onFrameEvent(Armature&, const std::string& event) {
+    if (event != "out_end") return;
+    removeChild(transition::kOpeningTag);
+    transformOutCallback();
+}
+
 void qova_GameScene::GameMove() {
     gameLayer->GameMove();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/app/Property.h"
+#include "engine/animation/Armature.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
@@ -41,6 +42,7 @@ public:
     // lands.
     void halt();
     void proceed();
+    bool isHalted() const { return isHalted_; }
     // The two answers to the offer of more moves.
     void continueGame(int moves);
     void endGame();
@@ -49,6 +51,8 @@ public:
     void resumeGame();
     // Wins the level at once.
     void pass();
+    // Opens the level at the cover's frame event "out_end", as the end of its movement does.
+    void onFrameEvent(engine::Armature&, const std::string& event);
     // The gold shop, over whatever dialog found the gold short.
     void openShop();
 

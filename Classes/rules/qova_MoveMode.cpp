@@ -86,27 +86,27 @@ void qova_MoveMode::takeTutorialTurn() {
 }
 
 void qova_MoveMode::noteRest() {
-    if (comboCount > 1 && std::exchange(isComboPending, false)) {
-        isComboStart = true;
+    if (comboCount > 1 && std::exchange(isComboReplay, false)) {
+        isNewMove = true;
         PlayCombo();
     }
-    if (!std::exchange(isStillTimeTaken, true)) stillTime = UserData::getCurrentTime();
+    if (!std::exchange(isMoveSettled, true)) lastSettleTime = UserData::getCurrentTime();
 }
 
 bool qova_MoveMode::TouchBegan(const Touch& touch) {
     if (mapLayer->isLevelCompleted() || director().runningScene()->findChild(dialogTag::kTutorial) ||
         busy::withMoves(*mapLayer))
         return false;
-    firstObj = secondObj = nullptr;
+    swapFirst = swapSecond = nullptr;
     if (!isInputAllowed) return false;
 
-    firstObj = ObjOfPoint(touch.location);
+    swapFirst = ObjOfPoint(touch.location);
     if (UserData::sharedUserData()->getpropBirdSelected()) {
-        if (firstObj) chooseForBird(*firstObj);
+        if (swapFirst) chooseForBird(*swapFirst);
         return false;
     }
     isTouching = true;
-    return !firstObj || firstObj->getIsEnabeled();
+    return !swapFirst || swapFirst->getIsEnabeled();
 }
 
 void qova_MoveMode::chooseForBird(qova_GameObj& piece) {
@@ -129,12 +129,12 @@ void qova_MoveMode::PetBirdStep2() {
 }
 
 void qova_MoveMode::TouchMoved(const Touch& touch) {
-    if (!firstObj || !isInputAllowed) return;
+    if (!swapFirst || !isInputAllowed) return;
     for (const Place step : towards::kSides) {
-        const Place at = firstObj->place() + step;
+        const Place at = swapFirst->place() + step;
         if (!mapLayer->objMatrix.contains(at)) continue;
-        if (!touchArea(*firstObj, mapLayer->positionOfItem(at)).contains(touch.location)) continue;
-        secondObj = mapLayer->objMatrix[at];
+        if (!touchArea(*swapFirst, mapLayer->positionOfItem(at)).contains(touch.location)) continue;
+        swapSecond = mapLayer->objMatrix[at];
         return swapObj();
     }
 }
@@ -145,10 +145,10 @@ void qova_MoveMode::TouchEnded(const Touch&) {
 
 void qova_MoveMode::swapObj() {
     isInputAllowed = false;
-    if (!firstObj || !secondObj || !firstObj->isOnBoard() || !firstObj->isCanMove()) return;
+    if (!swapFirst || !swapSecond || !swapFirst->isOnBoard() || !swapFirst->isCanMove()) return;
     if (!reshufflePool.empty()) return;
-    qova_GameObj& first = *firstObj;
-    qova_GameObj& second = *secondObj;
+    qova_GameObj& first = *swapFirst;
+    qova_GameObj& second = *swapSecond;
     if (!second.isCanMove()) return bump(first, second);
     if (!first.getIsEnabeled() || !second.getIsEnabeled() || !checkSwapObj(&first, &second, true)) return;
 
@@ -178,8 +178,8 @@ void qova_MoveMode::glideHome(qova_GameObj& piece, float time) {
 
 void qova_MoveMode::countMove() {
     mapLayer->GameMove();
-    isMoveEndPending = isComboStart = isComboPending = true;
-    isTouching = isStillTimeTaken = false;
+    isMoveEndPending = isNewMove = isComboReplay = true;
+    isTouching = isMoveSettled = false;
 }
 
 void qova_MoveMode::bump(qova_GameObj& piece, const qova_GameObj& obstacle) {

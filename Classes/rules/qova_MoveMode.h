@@ -67,10 +67,10 @@ private:
     void readFlightShape();
     void takeWaitingRequests();
     void applyGameProp(const GamePropInfo& request);
-    void UseGameProp1(GamePropInfo request);
-    void UseGameProp2(GamePropInfo request);
-    void UseGameProp3(GamePropInfo request);
-    void UseGameProp4(GamePropInfo request);
+    void UseGameProp1(const GamePropInfo& request);
+    void UseGameProp2(const GamePropInfo& request);
+    void UseGameProp3(const GamePropInfo& request);
+    void UseGameProp4(const GamePropInfo& request);
     void UseGamePropStep2();
     void UseGamePropStep3();
     void Prop3NextStep();

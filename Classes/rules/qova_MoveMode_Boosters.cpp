@@ -114,12 +114,12 @@ void qova_MoveMode::shakeAndStrike(qova_GameObj& piece) {
               actionTag::kMove);
 }
 
-void qova_MoveMode::UseGameProp1(GamePropInfo request) {
+void qova_MoveMode::UseGameProp1(const GamePropInfo& request) {
     qova_GameObj* piece = mapLayer->objMatrix[{request.row, request.col}];
     if (piece && piece->canBeRemoveByProp(request.key)) shakeAndStrike(*piece);
 }
 
-void qova_MoveMode::UseGameProp2(GamePropInfo request) {
+void qova_MoveMode::UseGameProp2(const GamePropInfo& request) {
     for (int dr = -1; dr <= 1; ++dr) {
         for (int dc = -1; dc <= 1; ++dc) {
             const Place at{request.row + dr, request.col + dc};
@@ -132,7 +132,7 @@ void qova_MoveMode::UseGameProp2(GamePropInfo request) {
     }
 }
 
-void qova_MoveMode::UseGameProp4(GamePropInfo request) {
+void qova_MoveMode::UseGameProp4(const GamePropInfo& request) {
     for (const Place at : mapLayer->places()) {
         const qova_GameSubjoin* cover = mapLayer->subjoinMatrix[at];
         if (cover && !cover->canBeRemoveByProp(request.key)) continue;
@@ -162,7 +162,7 @@ ActionPtr qova_MoveMode::flight(Vec2 from, Vec2 to, const qova_GameObj& piece) c
     return eased(Ease::SineOut, bezierTo(time, from, second, to));
 }
 
-void qova_MoveMode::UseGameProp3(GamePropInfo) {
+void qova_MoveMode::UseGameProp3(const GamePropInfo&) {
     closeTipsTimer();
     isInputAllowed = false;
     shuffleList.clear();

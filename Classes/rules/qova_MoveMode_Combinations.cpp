@@ -84,7 +84,7 @@ bool qova_MoveMode::swapSkill(qova_GameObj& first, qova_GameObj& second) {
               actionTag::kCombination);
     glideHome(first, kJoinTime);
     glideHome(second, kJoinTime);
-    firstObj = secondObj = nullptr;
+    swapFirst = swapSecond = nullptr;
     return true;
 }
 

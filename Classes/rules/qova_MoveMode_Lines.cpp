@@ -75,7 +75,7 @@ void qova_MoveMode::CheckAndRemoveChain() {
     for (qova_GameObj& piece : mapLayer->objMatrix) {
         if (!piece.getIsNeedRemove() && !isHeldBack(piece) && !takeLineThrough(piece)) break;
     }
-    if (!isTouching) firstObj = secondObj = nullptr;
+    if (!isTouching) swapFirst = swapSecond = nullptr;
     removeObj();
 }
 
@@ -101,7 +101,7 @@ bool qova_MoveMode::takeLineThrough(qova_GameObj& piece) {
     int index = 0;
     for (qova_GameObj* member : group) {
         if (member->getIgnoreCheck()) continue;
-        member->setScore(baseScore + scoreStep * (group.size() - Chain::kShortestLine));
+        member->setScore(lineScore + lineScoreStep * (group.size() - Chain::kShortestLine));
         markRemove(member, index++);
         member->setRemoveCount(group.size());
         member->setRemoveNumType(liesAcross ? 1 : 0);
@@ -136,7 +136,7 @@ void qova_MoveMode::createCrossingSkill(qova_GameObj& crossing) {
 void qova_MoveMode::createStraightSkill(const Chain& line) {
     qova_GameObj* chosen = *line.begin();
     for (qova_GameObj* piece : line) {
-        const bool wasSwapped = piece && (piece == firstObj || piece == secondObj);
+        const bool wasSwapped = piece && (piece == swapFirst || piece == swapSecond);
         if (wasSwapped && !piece->getIgnoreCheck()) chosen = piece;
     }
     Chain across;
@@ -155,12 +155,12 @@ void qova_MoveMode::DisposeFunction(const qova_GameObj& piece, const Chain& grou
     if (piece.GetOBJ().removal != Removal::Merge) return;
     const bool merges =
         std::ranges::none_of(group, [](const auto* member) { return member->GetOBJ().stopsMerge; });
-    const bool isCascade = !firstObj || !secondObj;
+    const bool isCascade = !swapFirst || !swapSecond;
 
     int index = 0;
     for (qova_GameObj* member : group) {
         if (member->getIgnoreCheck()) continue;
-        if (merges && (isCascade ? index == 0 : member == firstObj || member == secondObj))
+        if (merges && (isCascade ? index == 0 : member == swapFirst || member == swapSecond))
             member->setIsCompound(true);
         markRemove(member, merges ? index : index + 1);
         ++index;

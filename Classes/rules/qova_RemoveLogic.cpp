@@ -79,8 +79,8 @@ qova_GameObj* qova_RemoveLogic::neighbour(const qova_GameObj* piece, Place step)
 }
 
 void qova_RemoveLogic::dropFromSwap(const qova_GameObj& piece) {
-    if (firstObj == &piece) firstObj = nullptr;
-    if (secondObj == &piece) secondObj = nullptr;
+    if (swapFirst == &piece) swapFirst = nullptr;
+    if (swapSecond == &piece) swapSecond = nullptr;
 }
 
 bool qova_RemoveLogic::UseExplodeObj(qova_GameObj* piece) {
@@ -209,9 +209,9 @@ void qova_RemoveLogic::PlayZhadan(const qova_GameObj* piece) {
 }
 
 void qova_RemoveLogic::ObjCombo() {
-    if (!std::exchange(isComboStart, false)) return mapLayer->comb(++comboCount);
+    if (!std::exchange(isNewMove, false)) return mapLayer->comb(++comboCount);
     comboCount = 1;
-    moveStreak = UserData::getCurrentTime() - stillTime > kStreakWindow ? 1 : moveStreak + 1;
+    moveStreak = UserData::getCurrentTime() - lastSettleTime > kStreakWindow ? 1 : moveStreak + 1;
     mapLayer->moveComb(moveStreak);
 }
 

@@ -119,19 +119,19 @@ public:
     int rows = 0;
     int cols = 0;
     // For each piece of a line of three, and what each further piece adds to that.
-    int baseScore = 10;
-    int scoreStep = 5;
+    int lineScore = 10;
+    int lineScoreStep = 5;
 
     // The piece under the finger, and the one that it was dragged onto.
-    engine::WeakPtr<qova_GameObj> firstObj;
-    engine::WeakPtr<qova_GameObj> secondObj;
+    engine::WeakPtr<qova_GameObj> swapFirst;
+    engine::WeakPtr<qova_GameObj> swapSecond;
 
-    bool isComboStart = false;      // the next match is a move's first
-    bool isComboPending = false;    // the count is to be reported again when the board comes to rest
-    bool isStillTimeTaken = false;  // it has, at `stillTime`
+    bool isNewMove = false;      // the next match is a move's first
+    bool isComboReplay = false;  // the count is to be reported again when the board comes to rest
+    bool isMoveSettled = false;  // the board has come to rest since the last move, at `lastSettleTime`
     int comboCount = 0;
     int moveStreak = 1;  // moves made in quick succession
-    std::int64_t stillTime = 0;
+    std::int64_t lastSettleTime = 0;
     // Nothing falls meanwhile.
     bool isReshuffling = false;
 

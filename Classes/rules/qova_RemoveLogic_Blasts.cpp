@@ -74,7 +74,7 @@ void qova_RemoveLogic::ExplodeObjHV(int row, int col) {
     playSound("skillH");
     const auto strikeAs = [this](SkillType direction) {
         return [this, direction](qova_GameObj& piece, int order) {
-            piece.setScore(baseScore + 3 * scoreStep);
+            piece.setScore(lineScore + 3 * lineScoreStep);
             piece.setRemoveIndex(order);
             CheckSkill(&piece, direction);
             piece.setIsRemoveByKill(true);

@@ -119,7 +119,7 @@ void qova_RemoveLogic::removeALL(qova_GameObj* first, qova_GameObj* second) {
     float turn = 0;
     for (qova_GameObj* piece : pieces) {
         turn = mapLayer->indexOf(piece->place()) * kClearStep;
-        piece->setScore(baseScore + 2 * scoreStep);
+        piece->setScore(lineScore + 2 * lineScoreStep);
         piece->setIsRemoveByKill(true);
         afterwards(distanceTo(piece) / kHitSpeed, *piece, &qova_RemoveLogic::moveCallback);
         removeAfter(turn + spread + kClearWait, *piece, actionTag::kMove);

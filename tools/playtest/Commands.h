@@ -23,7 +23,19 @@ struct LevelRuns {
     float filmFor = 20;
 };
 
+struct MonkeyRuns {
+    int runs = 1;
+    int jobs = 1;
+    // Of game time, in each run.
+    float minutes = 10;
+    float framesPerSecond = 60;
+    // Each run starts on a copy of this save, when it is not empty.
+    std::filesystem::path from;
+};
+
 bool playLevels(Setup setup, const LevelRuns& plan);
+// Runs with seeds S, S+1, ...
+bool playMonkey(Setup setup, const MonkeyRuns& plan);
 // To the last level for 0.
 bool playCampaign(const Setup& setup, int lastLevel);
 bool takeTour(Setup setup, const std::filesystem::path& folder);

@@ -21,7 +21,7 @@ fs::path makeTemporaryFolder() {
 
 }  // namespace
 
-Game::Game(const Setup& setup) : player(hand, setup.seed) {
+Game::Game(const Setup& setup) : hand(setup.start), player(hand, setup.seed) {
     hand.draws = Draw::No;
     std::string problem;
     if (setup.takesPictures) {

@@ -19,6 +19,8 @@ struct Setup {
     std::string resources;
     engine::Size window{720, 1280};
     bool takesPictures = false;
+    // Where the virtual clock starts.
+    engine::LocalTime start = kFirstDay;
 };
 
 class Game {
@@ -31,6 +33,9 @@ public:
     int shoot(const std::filesystem::path& file);
     // Logs what is broken. False for that, and for any miss.
     bool isSound() const;
+    // What a phone tells the game when it is sent to the background and when it returns.
+    void goToBackground() { application_.onEnterBackground(); }
+    void comeBack() { application_.onEnterForeground(); }
 
     Hand hand;
     Player player;

@@ -15,7 +15,8 @@ Hand::~Hand() {
 }
 
 void Hand::tick(int count, float dt) {
-    for (int i = 0; i < count; ++i) {
+    // A host stops calling once the game has ended itself.
+    for (int i = 0; i < count && !director().hasEnded(); ++i) {
         clock.advance(dt);
         director().tick(dt, draws);
         ++frames;

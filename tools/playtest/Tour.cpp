@@ -342,11 +342,10 @@ private:
     bool visitWin() {
         Player& player = game_.player;
         qova_GameLayer& level = *playScene()->getGameLayer();
-        // More than it can need, and then as many as a good player would have left.
-        level.movesLeft = 999;
-        while (player.makeMove()) {
-        }
-        level.movesLeft = 8;
+        // Never short of moves, and at the end as many left as a good player would have.
+        do {
+            level.movesLeft = 8;
+        } while (player.makeMove());
         shoot("completed", 0.6f);
         shoot("bonus", 2.8f);
         return reach(Screen::Won, "won", 3);

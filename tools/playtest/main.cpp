@@ -33,6 +33,7 @@ void readLevels(const std::string& text, LevelRuns& plan) {
 int run(int argc, char** argv) {
     Setup setup;
     LevelRuns plan{.jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u))};
+    MonkeyRuns monkeyPlan;
     int lastLevel = 0;
     std::filesystem::path tourFolder;
 
@@ -73,6 +74,21 @@ int run(int argc, char** argv) {
         "--window", [&](const auto& size) { setup.window = desktop::parseWindowSize(size); },
         "WxH in pixels");
 
+    CLI::App* monkey = app.add_subcommand(
+        "monkey",
+        "Random taps, drags, back keys, trips to the background and Java answers, with rising seeds");
+    monkey->add_option("--minutes", monkeyPlan.minutes, "Game minutes of each run; 10 by default")
+        ->check(CLI::PositiveNumber);
+    monkey->add_option("--runs", monkeyPlan.runs, "How many runs, with rising seeds")
+        ->check(CLI::Range(1, 100000));
+    monkey
+        ->add_option("--fps", monkeyPlan.framesPerSecond,
+                     "Frames a game second, 60 by default; a frame is never longer than 0.1 s")
+        ->check(CLI::PositiveNumber);
+    monkey->add_option("--from", monkeyPlan.from, "Each run starts on a copy of this save")
+        ->check(CLI::ExistingDirectory)
+        ->excludes(app.get_option("--save"));
+
     app.add_subcommand("status", "Reads the save");
 
     try {
@@ -80,8 +96,10 @@ int run(int argc, char** argv) {
     } catch (const CLI::ParseError& mistake) {
         return app.exit(mistake) == EXIT_SUCCESS ? EXIT_SUCCESS : kUsageError;
     }
+    monkeyPlan.jobs = plan.jobs;
     const bool isGood = *level      ? playLevels(setup, plan)
                         : *campaign ? playCampaign(setup, lastLevel)
+                        : *monkey   ? playMonkey(setup, monkeyPlan)
                         : *tour     ? takeTour(setup, tourFolder)
                                     : printStatus(setup);
     return isGood ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -97,6 +97,23 @@ TEST_F(BoosterPictureTest, TheShop) {
     wait(1);
     save(screenshot(), "shop");
     EXPECT_TRUE(named("btn_prop_purchase").isShown());
+
+    // The pack stands out over the dimmed level, and then goes to its slot.
+    const Vec2 middle = director().visibleSize().at({0.5f, 0.618f});
+    const Vec2 slot = named("Panel_game_cell_1").worldBounds().centre();
+    tap(named("btn_prop_purchase"));
+    wait(0.2f);
+    const int slotBefore = brightness(pixelAt(slot));
+    wait(0.6f);
+    save(screenshot(), "bought");
+    const int shown = brightness(pixelAt(middle));
+    EXPECT_GT(shown, 120);
+    wait(0.9f);
+    save(screenshot(), "bought_flying");
+    wait(1);
+    save(screenshot(), "bought_landed");
+    EXPECT_LT(brightness(pixelAt(middle)), shown);
+    EXPECT_NE(brightness(pixelAt(slot)), slotBefore);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "tests/Classes/support/GameStage.h"
 #include "tests/Classes/support/Play.h"
+#include "tests/support/LogCapture.h"
 
 namespace test {
 namespace {
@@ -280,14 +281,31 @@ TEST_F(Boosters, AnEmptySlotOpensTheShopWhichSellsAPackForGold) {
     wait(1);
     ASSERT_TRUE(openShop()->isVisible());
     EXPECT_EQ(user().openDialogStack.size(), 1);
+    const LogCapture log;
     tap(named("btn_prop_purchase"));
     EXPECT_THAT(takeHeard(),
                 testing::ElementsAre(note::kGoldModify, std::string(note::kPurchaseProp) + ":1"));
     EXPECT_EQ(user().GetUserGold(), 39 - 15);
     EXPECT_EQ(user().GetPropCnt(kMallet), 3);
+    EXPECT_THAT(log.notes, testing::Contains("analytics: buy(1, 3, 5)"));
     tick();
     EXPECT_EQ(openShop(), nullptr);
+
+    // The pack of three is shown over the level and flies into its slot; the slot counts
+    // it when it lands.
+    const Node* pack = level().findChild(3 * 100 + kMallet);
+    ASSERT_NE(pack, nullptr);
+    ASSERT_EQ(pack->children().size(), 1);
+    EXPECT_EQ(dynamic_cast<const Label&>(*pack->children().front()).text(), "*3");
+    EXPECT_EQ(user().openDialogStack.size(), 1);
+    EXPECT_FALSE(slot(kMallet).findNode("game_circle")->isVisible());
+    wait(0.9f);
+    EXPECT_EQ(level().findChild(3 * 100 + kMallet), pack);
+    ASSERT_TRUE(waitUntil([&] { return level().findChild(3 * 100 + kMallet) == nullptr; }, 2));
+    EXPECT_TRUE(user().openDialogStack.empty());
     EXPECT_TRUE(slot(kMallet).findNode("game_circle")->isVisible());
+    EXPECT_EQ(slot(kMallet).findNode<Text>("game_prop_label")->text(), "3");
+    EXPECT_FALSE(slot(kMallet).findNode("game_btn_add")->isVisible());
     expectBarAtRest();
     wait(2);
     fire(kMallet, {1, 2});

@@ -2,7 +2,9 @@
 // picked in its slot once full, and dropped on the board; the bird takes two pieces and swaps them, or is
 // called off. Whichever way a pick ends, the slot is as it was and the board takes moves again.
 #include "Classes/app/Notes.h"
+#include "Classes/data/qova_ComboData.h"
 #include "Classes/rules/Busy.h"
+#include "Classes/rules/qova_RemoveLogic.h"
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"
 #include "tests/Classes/support/GameStage.h"
@@ -101,6 +103,32 @@ TEST_F(Pets, APetChargesWithMatchesAndCannotBePickedBeforeItIsFull) {
     tap(petSlot());
     EXPECT_FALSE(playScene().isPropTouchBegan());
     expectSlotAtRest();
+}
+
+// A cascade of three matches, as the board reports it: its first match and its later ones charge the pet, and
+// the cheer comes once, when the count is reported again at rest, from the table's row for one less.
+TEST_F(Pets, EveryMatchOfACascadeChargesThePetAndTheCheerComesOnceAtTheEnd) {
+    start(quietBoard(), kSquirrel);
+    qova_RemoveLogic& rules = *play_->board().removeLogic;
+    const std::string cheerOfThree = qova_ComboData::sharedComboData()->getComboData(2).movement;
+    ASSERT_FALSE(cheerOfThree.empty());
+    const auto cheer = [&]() -> const Armature* {
+        for (const Node* child : level().children()) {
+            const auto* armature = dynamic_cast<const Armature*>(child);
+            if (armature && armature->isVisible() && armature->movement() == cheerOfThree) return armature;
+        }
+        return nullptr;
+    };
+    rules.isNewMove = true;
+    for (int match = 0; match < 3; ++match) rules.ObjCombo();
+    EXPECT_EQ(rules.comboCount, 3);
+    EXPECT_EQ(pet().getEnergy(), 3);
+    EXPECT_EQ(cheer(), nullptr);
+
+    rules.isNewMove = true;
+    rules.PlayCombo();
+    EXPECT_EQ(pet().getEnergy(), 3) << "the count said again charges nothing";
+    EXPECT_NE(cheer(), nullptr);
 }
 
 TEST_F(Pets, APickUndoneWhileItsLightStillPlaysLeavesThePetAsItWas) {

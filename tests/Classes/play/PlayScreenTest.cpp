@@ -1,5 +1,6 @@
 // The play screen from the target's intro to the dialog that ends the level, played through real touches.
 #include "Classes/app/Tags.h"
+#include "Classes/app/Transition.h"
 #include "Classes/rules/Busy.h"
 #include "Classes/tutorial/qova_ContinueLayer.h"
 #include "Classes/tutorial/qova_LoseLayer.h"
@@ -145,6 +146,23 @@ TEST_F(PlayScreen, TakesNoTouchBeforeTheIntroIsOverNorInTheTopBand) {
     const Vec2 topPiece = entered.getMapLayer()->toWorld(entered.getMapLayer()->positionOfItem(0, 2));
     EXPECT_TRUE(entered.onTouchBegan(Touch{topPiece}));
     entered.onTouchEnded(Touch{topPiece});
+}
+
+TEST_F(PlayScreen, TheCoversFrameEventOpensTheLevelAsTheEndOfItsMovementDoes) {
+    loadGame();
+    resources.write("Level/1.json", lineOfA().toJson());
+    keepShippedTutorialsOut(*this, {1});
+    director().replaceScene(qova_GameScene::scene());
+    ASSERT_TRUE(waitUntil([] { return playtest::playScene() && playtest::playScene()->getMapLayer(); }, 5));
+    qova_GameScene& entered = *playtest::playScene();
+    auto* cover = entered.findChild<Armature>(transition::kOpeningTag);
+    ASSERT_NE(cover, nullptr);
+    entered.onFrameEvent(*cover, "out_start");
+    EXPECT_NE(entered.findChild(transition::kOpeningTag), nullptr);
+    entered.onFrameEvent(*cover, "out_end");
+    EXPECT_EQ(entered.findChild(transition::kOpeningTag), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return entered.takesMoves(); }, 10));
+    EXPECT_EQ(entered.getMapLayer()->position(), Vec2());
 }
 
 TEST_F(PlayScreen, AStarLightsOnlyWhileTheScoreIsInItsBand) {

@@ -82,7 +82,7 @@ TEST_F(Swapping, ForgetsAHeldPieceThatIsBlastedAway) {
     moveFinger(play.board().positionOfItem({4, 3}));
     wait(1);
     play.rules().ExplodeObjH(4, 0);
-    ASSERT_TRUE(waitUntil([&] { return !play.rules().firstObj; }, 3));
+    ASSERT_TRUE(waitUntil([&] { return !play.rules().swapFirst; }, 3));
     ASSERT_TRUE(playtest::waitForRest(*this, play.board()));
     moveFinger(play.board().positionOfItem({4, 2}));
     moveFinger(play.board().positionOfItem({4, 3}));

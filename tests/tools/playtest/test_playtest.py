@@ -24,6 +24,8 @@ SCRIPTS = Path(__file__).resolve().parents[3] / "scripts"
 PATIENCE = 60  # seconds; only a failure waits that long
 TOUR_PATIENCE = 600  # for the tour and the whole campaign, which take longer under the sanitizers
 LEVEL_FIELDS = ["level", "seed", "result", "score", "stars", "moves", "frames", "misses"]
+MONKEY_FIELDS = ["seed", "frames", "screens", "misses"]
+MONKEY_MINUTES = float(os.environ.get("PLAYTEST_MONKEY_MINUTES", "1"))
 
 
 def playtest(*arguments: str, patience: float = PATIENCE) -> subprocess.CompletedProcess:
@@ -122,11 +124,55 @@ class Ends(PlaytestTest):
         self.assertEqual([(line["level"], line["result"]) for line in lines], [(1, "won"), (2, "refused")])
 
     def test_a_mistake_on_the_command_line_is_a_usage_error(self) -> None:
-        for arguments in [["level", "0"], ["level", "3-2"], ["level", "1-2-3"], ["level", "4,5"], ["level", "4-"], ["level", "2", "--pet", "7"], ["campaign", "--to", "0"], ["tour"], []]:
+        for arguments in [["level", "0"], ["level", "3-2"], ["level", "1-2-3"], ["level", "4,5"], ["level", "4-"], ["level", "2", "--pet", "7"], ["campaign", "--to", "0"], ["tour"], ["monkey", "--minutes", "0"], ["monkey", "--fps", "0"], ["monkey", "--from", str(self.folder / "none")], ["--save", str(self.folder), "monkey", "--from", str(self.folder)], []]:
             with self.subTest(arguments):
                 result = playtest(*arguments)
                 self.assertEqual(result.returncode, 2, result.stderr)
                 self.assertEqual(result.stdout, "")
+
+
+class Monkey(PlaytestTest):
+    def assert_runs(self, lines: list[dict], seeds: list[int], frames: float) -> None:
+        self.assertEqual([line["seed"] for line in lines], seeds)
+        for line in lines:
+            self.assertEqual(list(line), MONKEY_FIELDS)
+            self.assertEqual(line["misses"], 0)
+            # Each trip to the background takes a few frames beyond the time asked for.
+            self.assertGreaterEqual(line["frames"], frames)
+            self.assertLess(line["frames"], frames * 1.1)
+            # The title, the map, a level's dialog and the level at the least.
+            self.assertGreaterEqual(line["screens"], 4)
+
+    def test_plays_from_a_new_and_from_a_far_advanced_save_at_sixty_and_at_ten_frames_a_second(self) -> None:
+        minutes = str(MONKEY_MINUTES)
+        lines = self.lines(playtest("--seed", "11", "--jobs", "4", "monkey", "--minutes", minutes, "--runs", "2",
+                                    patience=TOUR_PATIENCE))
+        self.assert_runs(lines, [11, 12], MONKEY_MINUTES * 3600)
+
+        advanced = self.folder / "advanced"
+        self.lines(playtest("--save", str(advanced), "campaign", "--to", "40", patience=TOUR_PATIENCE))
+        [before] = self.lines(playtest("--save", str(advanced), "status"))
+        lines = self.lines(playtest("--seed", "21", "--jobs", "4", "monkey", "--minutes", minutes, "--runs", "2",
+                                    "--fps", "10", "--from", str(advanced), patience=TOUR_PATIENCE))
+        self.assert_runs(lines, [21, 22], MONKEY_MINUTES * 600)
+        # Each run plays on a copy, and the save it came from is as it was.
+        self.assertEqual(self.lines(playtest("--save", str(advanced), "status")), [before])
+
+    def test_the_same_seed_does_the_same_on_one_job_or_on_several(self) -> None:
+        first = playtest("--seed", "5", "--jobs", "2", "monkey", "--minutes", "1", "--runs", "2")
+        self.assert_runs(self.lines(first), [5, 6], 3600)
+        again = playtest("--seed", "5", "--jobs", "1", "monkey", "--minutes", "1", "--runs", "2")
+        self.assertEqual(first.stdout, again.stdout)
+
+    def test_a_miss_fails_the_run(self) -> None:
+        table = json.loads((BAKED / "JSON/sound.json").read_text())
+        table["soundUrl"] = [[name, "Sound/none.ogg" if name == "btnClick" else file] for name, file in table["soundUrl"]]
+        (self.folder / "JSON").mkdir()
+        (self.folder / "JSON/sound.json").write_text(json.dumps(table))
+        result = playtest("--resources", str(self.folder), "monkey", "--minutes", "1")
+        [line] = self.lines(result, code=1)
+        self.assertGreater(line["misses"], 0)
+        self.assertIn("Sound/none.ogg", result.stderr)
 
 
 class Film(PlaytestTest):
