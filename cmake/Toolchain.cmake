@@ -1,6 +1,7 @@
 # How every target of the project is compiled and linked.
 
 option(PELLIWICK_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(PELLIWICK_FUZZ "Build the fuzz targets under tests/fuzz (clang only)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,6 +20,11 @@ if(PELLIWICK_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
+endif()
+
+if(PELLIWICK_FUZZ)
+    # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,7 +1,18 @@
 #include "Classes/data/KindColumns.h"
 
+#include "Classes/data/qova_GameObjData.h"
+#include "engine/core/Log.h"
+
 std::string unlessNone(const std::string& text) {
     return text == "N" ? "" : text;
+}
+
+int colourVariantsIn(const TableRow& row, int column, std::string_view table) {
+    const int count = row.integer(column);
+    if (count <= OBJ::kPlainColours) return std::max(count, 0);
+    engine::logWarning("{}: {} comes in {} colours, and there are only {}", table, row.text(0), count,
+                       OBJ::kPlainColours);
+    return OBJ::kPlainColours;
 }
 
 std::vector<std::string> numberedFiles(const std::string& pattern, int count) {

@@ -49,7 +49,7 @@ OBJ parse(const TableRow& row) {
     kind.animationFile = row.text(18);
     kind.removeSound = row.text(19);
     kind.scoreColour = toColour(row.list(20));
-    kind.colourVariants = std::max(row.integer(21), 0);
+    kind.colourVariants = colourVariantsIn(row, 21, "CSV/GameObj.csv");
     kind.normal = row.isYes(22);
     kind.boosters = {row.list(23)};
     kind.petSkills = {row.list(24)};

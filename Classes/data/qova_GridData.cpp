@@ -14,7 +14,7 @@ Grid parse(const TableRow& row) {
     kind.brokenByAny = row.text(7) == "ALL";
     if (!kind.brokenByAny) kind.brokenByKind = unlessNone(row.text(7));
     kind.removeSound = row.text(8);
-    kind.colourVariants = std::max(row.integer(10), 0);
+    kind.colourVariants = colourVariantsIn(row, 10, "CSV/Grid.csv");
     kind.armature = row.text(13);
     return kind;
 }

@@ -1,7 +1,6 @@
 #include "Classes/social/qova_InviteLayer.h"
 
-#include <ranges>
-
+#include "Classes/app/StringUtil.h"
 #include "Classes/social/qova_FacebookMgr.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Label.h"
@@ -27,10 +26,9 @@ void fitName(Label& label, std::string_view name, float width) {
     if (oneLine.width <= width) return;
     if (name.find(' ') != std::string_view::npos) {
         float longestWord = 0;
-        for (const auto word : std::views::split(name, ' ')) {
-            const std::string_view text(word.begin(), word.end());
+        for (const std::string& word : StringUtil::split(name, " ")) {
             longestWord =
-                std::max(longestWord, Label::createFromFace(text, kNameFont, kNameSize)->size().width);
+                std::max(longestWord, Label::createFromFace(word, kNameFont, kNameSize)->size().width);
         }
         // A point to spare, so that the longest word is never broken.
         const float scale = std::min(1.0f, width / (longestWord + 1));

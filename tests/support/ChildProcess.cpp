@@ -64,7 +64,7 @@ std::string describe(int status) {
 
 }  // namespace
 
-bool runInChild(const std::function<void()>& body, ChildEnd end, std::source_location caller) {
+bool runInChild(const std::function<void()>& body, ChildEnd end, const char* callerFile, int callerLine) {
     const TempFolder scratch;
     std::fflush(nullptr);
     const pid_t child = fork();
@@ -75,7 +75,7 @@ bool runInChild(const std::function<void()>& body, ChildEnd end, std::source_loc
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
     const bool passed = end == ChildEnd::Returns ? WIFEXITED(status) && WEXITSTATUS(status) == kPassed
                                                  : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    if (!passed) ADD_FAILURE_AT(caller.file_name(), caller.line()) << "The child " << describe(status);
+    if (!passed) ADD_FAILURE_AT(callerFile, callerLine) << "The child " << describe(status);
     return passed;
 }
 

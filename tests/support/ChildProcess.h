@@ -7,7 +7,6 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 
 namespace test {
 
@@ -17,9 +16,9 @@ enum class ChildEnd {
 };
 
 // Waits for the child. A failed expectation, an exception or any other end than the one named fails the
-// calling test, and gives false.
+// calling test, and gives false. The caller's place is found by builtins, as clang 14 has no source_location.
 bool runInChild(const std::function<void()>& body, ChildEnd end = ChildEnd::Returns,
-                std::source_location caller = std::source_location::current());
+                const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
 
 // SIGKILL, here and now: no destructor runs.
 [[noreturn]] void killThisChild();

@@ -287,10 +287,12 @@ bool Player::makeMove() {
 
 bool Player::followTutorial(qova_GameScene& scene) {
     // A gesture: from where it must start to where it must end, as two taps, as the mask passes no moves.
-    auto* mask = dynamic_cast<qova_MaskLayer*>(scene.getGameLayer()->findChild(dialogTag::kTutorial));
+    // Held, as a gesture that starts where it ends is over with the first tap, and its mask then goes.
+    const RefPtr<qova_MaskLayer> mask =
+        dynamic_cast<qova_MaskLayer*>(scene.getGameLayer()->findChild(dialogTag::kTutorial));
     if (mask && mask->getTutorialType() == qova_MaskLayer::kEnforcedGesture && !mask->touchRects().empty()) {
         hand_.wait(kReadingTime);
-        const std::vector<Rect>& rects = mask->touchRects();
+        const std::vector<Rect> rects = mask->touchRects();
         hand_.tap(rects.front().centre());
         if (rects.size() > 1 && !mask->wasRemoved()) hand_.tap(rects[1].centre());
         return true;

@@ -7,6 +7,7 @@
 #include "Classes/data/qova_GameSubjoinData.h"
 #include "Classes/data/qova_GridData.h"
 #include "engine/io/Files.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -114,6 +115,22 @@ TEST_F(KindTablesTest, TheOtherTablesLoadAFileForEachVariantAndSkipNone) {
     EXPECT_THAT(attachments.animationFiles(), ElementsAre("a1", "a2", "b"));
     const auto actions = load<ActionData>("CSV/Action.csv", {{{3, "N"}}, {{2, "note"}, {3, "a"}}});
     EXPECT_THAT(actions.animationFiles(), ElementsAre("a"));
+}
+
+// A kind wears the plain colours, so a table that gives it more is cut back to them, and says so.
+TEST_F(KindTablesTest, AColourCountBeyondThePlainColoursIsCutBackToThem) {
+    for (const char* count : {"7", "2147483647"}) {
+        SCOPED_TRACE(count);
+        test::LogCapture log;
+        const auto pieces = loadPieces({{{0, "I"}, {18, "i%d"}, {21, count}}});
+        const auto cells = load<qova_GridData>("CSV/Grid.csv", {{{0, "C"}, {6, "c%d"}, {10, count}}});
+        EXPECT_EQ(pieces.GetOBJByKey("I").colourVariants, OBJ::kPlainColours);
+        EXPECT_EQ(pieces.GetOBJByKey("I").iconColour(), OBJ::kPlainColours + 1);
+        EXPECT_EQ(pieces.animationFiles().size(), OBJ::kPlainColours + 1u);
+        EXPECT_EQ(cells.GetGridByKey("C").colourVariants, OBJ::kPlainColours);
+        EXPECT_THAT(log.problems, ElementsAre(testing::HasSubstr("CSV/GameObj.csv: I comes in"),
+                                              testing::HasSubstr("CSV/Grid.csv: C comes in")));
+    }
 }
 
 TEST_F(KindTablesTest, ACellIsBrokenByAnyPieceOrByOneKind) {

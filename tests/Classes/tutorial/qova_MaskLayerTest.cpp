@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "tests/Classes/support/GameStage.h"
 #include "tests/Classes/support/Play.h"
+#include "tools/playtest/Player.h"
 
 namespace test {
 namespace {
@@ -154,6 +155,19 @@ TEST_F(MaskSteps, AGestureEndsOnItsTargetFromWhereverItStarted) {
         // No booster was shown, so its tutorial is still to come.
         EXPECT_TRUE(user().getIsPropTutorial(kMallet));
     }
+}
+
+// The play-tester taps a gesture's start and then its end; one that starts where it ends is over, mask and
+// all, with the first.
+TEST_F(MaskSteps, APlayerFinishesAGestureOnOneCellWithOneTap) {
+    script(kMallet, gesture(cellArea({2, 2}), cellArea({2, 2})));
+    start(7);
+    ASSERT_NE(mask(), nullptr);
+    playtest::Player player(*this, 1);
+    EXPECT_TRUE(player.followTutorial(playScene()));
+    tick();
+    EXPECT_EQ(mask(), nullptr);
+    EXPECT_TRUE(tutorial().isTutorialEnd());
 }
 
 TEST_F(MaskSteps, TheTargetsSayWhichCellsTheBoosterMayTake) {
