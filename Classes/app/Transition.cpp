@@ -53,7 +53,7 @@ void open(Node& host, Handler<> onOpen) {
     leaves->setMovementHandler([leaves, onOpen = std::move(onOpen)](auto&&...) {
         leaves->removeFromParent();
         // The old screen is long gone, and the new one holds all that it needs.
-        forgetUnusedArt();
+        forgetUnusedArt(KeptArt::Fonts);
         onOpen();
     });
 }

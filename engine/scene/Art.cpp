@@ -5,9 +5,9 @@
 
 namespace engine {
 
-void forgetUnusedArt() {
+void forgetUnusedArt(KeptArt kept) {
     particleEffects().forgetUnused();
-    fonts().forgetUnused();
+    if (kept != KeptArt::Fonts) fonts().forgetUnused();
     // Last, because the others hold pictures.
     pictures().forgetUnused();
 }

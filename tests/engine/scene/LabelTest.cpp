@@ -1,5 +1,7 @@
 #include "engine/scene/Label.h"
 
+#include <filesystem>
+
 #include <glm/common.hpp>
 
 #include "engine/scene/Art.h"
@@ -74,6 +76,19 @@ TEST_F(LabelTest, StaysSharpBetweenPixelsAndSurvivesTheForgettingOfItsFont) {
     add(Label::create("RG", "fonts/blocks.fnt"), {10.4f, 5.3f})->setColour({255, 0, 0});
     forgetUnusedArt();
     EXPECT_EQ(patternAt({0, 9}, 21, 1, 1), Pattern{"RRRRRRRRRRKKKKKKKKKK."});
+}
+
+TEST_F(LabelTest, AScreenChangeKeepsTheFontsThatNothingHoldsAndTheEndLetsThemGo) {
+    Label::create("R", "fonts/blocks.fnt");
+    tick();
+    std::filesystem::remove(resources.path() / "fonts/blocks.fnt");
+
+    forgetUnusedArt(KeptArt::Fonts);
+    EXPECT_EQ(Label::create("RG", "fonts/blocks.fnt")->size(), (Size{20, 10}));
+    tick();
+    forgetUnusedArt();
+    EXPECT_EQ(Label::create("RG", "fonts/blocks.fnt")->size(), Size{});
+    EXPECT_THAT(claimMisses(), ElementsAre("font fonts/blocks.fnt"));
 }
 
 TEST_F(LabelTest, ACharacterAtlasHasItsCellsInOrderOfCodes) {
