@@ -220,11 +220,10 @@ bool hasDialogOnScreen(Node& scene) {
 bool isPressedDown(Node& scene) {
     bool pressed = false;
     eachNode(scene, [&](Node& node) {
-        if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && widget->isPressed())
-            pressed = true;
-        else if (const auto* item = dynamic_cast<const MenuItem*>(&node); item && item->isSelected())
-            pressed = true;
-        else if (const auto* view = dynamic_cast<const ScrollView*>(&node); view && view->isDragging())
+        const auto* widget = dynamic_cast<const Widget*>(&node);
+        const auto* item = dynamic_cast<const MenuItem*>(&node);
+        const auto* view = dynamic_cast<const ScrollView*>(&node);
+        if ((widget && widget->isPressed()) || (item && item->isSelected()) || (view && view->isDragging()))
             pressed = true;
     });
     return pressed;

@@ -67,8 +67,8 @@ const MenuItem* firstItem(const Node& node) {
     for (const Node* child : node.children()) {
         if (const auto* item = dynamic_cast<const MenuItem*>(child)) return item;
         // A node's children are never null.
-        if (const MenuItem* inner = firstItem(*child))
-            return inner;  // NOLINT(clang-analyzer-core.NonNullParamChecker)
+        // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker)
+        if (const MenuItem* inner = firstItem(*child)) return inner;
     }
     return nullptr;
 }
