@@ -19,7 +19,7 @@ struct WebServer::State {
     WebPage pageFor(const httplib::Request& request) {
         std::unique_lock lock(mutex);
         requests.push_back(request.target);
-        const WebPage page = pages.contains(request.path) ? pages[request.path] : WebPage{.status = 404};
+        WebPage page = pages.contains(request.path) ? pages[request.path] : WebPage{.status = 404};
         if (page.held) onRelease.wait(lock, [this] { return released; });
         return page;
     }

@@ -36,7 +36,7 @@ TEST_F(Settings, ADivisorThatIsNotPositiveFallsBackAndIsLoggedOnce) {
     };
     for (const auto& [key, read, fallback] : divisors) {
         for (const std::string& row : {std::string(), key + ",0", key + ",-5", key + ",fast"}) {
-            SCOPED_TRACE(key + ": " + row);
+            SCOPED_TRACE(fmt::format("{}: {}", key, row));
             resources.write("CSV/config.csv", "header\n" + row);
             qova_ConfigData config;
             const test::LogCapture log;

@@ -29,7 +29,7 @@ std::set<std::string> keysWhere(const std::vector<Record>& records, Test test) {
 
 template <class Record>
 std::set<std::string> keysOf(const std::vector<Record>& records) {
-    const auto keys = keysWhere(records, [](const Record&) { return true; });
+    auto keys = keysWhere(records, [](const Record&) { return true; });
     EXPECT_EQ(keys.size(), records.size()) << "a key comes twice";
     return keys;
 }

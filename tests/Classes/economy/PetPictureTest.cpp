@@ -80,7 +80,7 @@ TEST_F(PetPicture, TheBirdFliesAndEachDemoIsConfigured) {
     for (const int id : kPets) {
         for (const std::string& key : qova_PetData::SharedPetData()->getPetSkillDataByIndex(id).demoList) {
             const std::string demo = qova_ConfigData::SharedConfigData()->getValueByKey(key, "");
-            EXPECT_NE(demo.find(";"), std::string::npos) << key;
+            EXPECT_NE(demo.find(';'), std::string::npos) << key;
         }
     }
 }

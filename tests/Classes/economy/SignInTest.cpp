@@ -10,7 +10,6 @@ namespace test {
 namespace {
 
 using namespace engine;
-using testing::ElementsAre;
 
 struct SignInTest : MenuStage {
     void SetUp() override {

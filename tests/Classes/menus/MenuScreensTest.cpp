@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Classes/app/AppDelegate.h"
 #include "Classes/data/UserData.h"
 #include "Classes/menus/qova_LevelScene.h"
@@ -18,7 +20,8 @@ struct MenuScreensTest : test::DrawnStage, testing::WithParamInterface<Size> {
     }
 
     void pass(float seconds) {
-        for (float time = 0; time < seconds; time += test::kFrame) director().tick(test::kFrame, Draw::No);
+        const int frames = static_cast<int>(std::ceil(seconds / test::kFrame));
+        for (int frame = 0; frame < frames; ++frame) director().tick(test::kFrame, Draw::No);
     }
 
     const Pixel backdrop{kBackdrop.r, kBackdrop.g, kBackdrop.b, 255};

@@ -15,8 +15,6 @@ namespace test {
 namespace {
 
 using namespace engine;
-using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 // A swap of (0, 2) with (0, 3) lines up three of A in the top row. Below, "?" lines up with nothing, and the
 // Bs keep a move on the board whatever falls into the top row, so that nothing is shuffled.

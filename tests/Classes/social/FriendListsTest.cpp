@@ -76,6 +76,7 @@ struct FriendListsTest : MenuStage {
         std::vector<MenuItem*> items;
         for (Node* child : node.children()) {
             if (auto* item = dynamic_cast<MenuItem*>(child)) items.push_back(item);
+            // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): a node's children are never null.
             for (MenuItem* inner : itemsOf(*child)) items.push_back(inner);
         }
         return items;

@@ -285,7 +285,7 @@ TEST_F(MaskSteps, AStepThatCannotBeServedIsSkippedAndLeavesNothing) {
         EXPECT_THAT(tutorial().getPropTargetPos(), IsEmpty());
         EXPECT_FALSE(user().getIsPropTutorialStart());
 
-        script(kMallet, broken + "," + good);
+        script(kMallet, fmt::format("{},{}", broken, good));
         start(7);
         EXPECT_EQ(claimMisses().size(), 1u);
         ASSERT_NE(mask(), nullptr);

@@ -147,7 +147,7 @@ TEST_F(ArmatureTest, WhatIsMissingIsLoggedOnceAndCompletesInTheNextFrame) {
 }
 
 TEST_F(ArmatureTest, ABrokenFileIsRefusedWholeWithOneLine) {
-    const auto withMovement = [](std::string clip) {
+    const auto withMovement = [](const std::string& clip) {
         return R"("bones": [{"name": "a"}], "movements": {"m": )" + clip + "}";
     };
     const std::pair<std::string, std::string> cases[] = {

@@ -25,22 +25,23 @@ TEST(Json, ReadsEachKindAndFallsBackOnlyForWhatIsMissing) {
 TEST(Json, TheFirstFaultSaysWhereAndWhat) {
     const struct {
         const char* value;
-        void (*read)(Json);
+        void (*read)(const Json&);
         const char* fault;
     } cases[] = {
-        {"[1, {\"b\": \"2\"}]", [](Json a) { a[1]["b"].integer(); }, "a[1].b: expected a whole number"},
-        {"{}", [](Json a) { a["b"][2]["c"].text(); }, "a.b[2].c: missing"},
-        {"[0]", [](Json a) { a[1].flag(); }, "a[1]: missing"},
-        {"3", [](Json a) { a["b"].integerOr(0); }, "a: expected an object"},
-        {"null", [](Json a) { a.textOr(""); }, "a: expected a text"},
-        {"[1]", [](Json a) { a.point(); }, "a: expected a list of 2"},
-        {"1.5", [](Json a) { a.integer(); }, "a: expected a whole number"},
-        {"2147483648", [](Json a) { a.integer(); }, "a: expected a whole number"},
-        {"9223372036854775808", [](Json a) { a.integer64(); }, "a: expected a whole number"},
-        {"-1e300", [](Json a) { a.number(); }, "a: expected a smaller number"},
-        {"\"#12345g\"", [](Json a) { a.colour(); }, "a: expected a colour as #rrggbb"},
+        {"[1, {\"b\": \"2\"}]", [](const Json& a) { a[1]["b"].integer(); },
+         "a[1].b: expected a whole number"},
+        {"{}", [](const Json& a) { a["b"][2]["c"].text(); }, "a.b[2].c: missing"},
+        {"[0]", [](const Json& a) { a[1].flag(); }, "a[1]: missing"},
+        {"3", [](const Json& a) { a["b"].integerOr(0); }, "a: expected an object"},
+        {"null", [](const Json& a) { a.textOr(""); }, "a: expected a text"},
+        {"[1]", [](const Json& a) { a.point(); }, "a: expected a list of 2"},
+        {"1.5", [](const Json& a) { a.integer(); }, "a: expected a whole number"},
+        {"2147483648", [](const Json& a) { a.integer(); }, "a: expected a whole number"},
+        {"9223372036854775808", [](const Json& a) { a.integer64(); }, "a: expected a whole number"},
+        {"-1e300", [](const Json& a) { a.number(); }, "a: expected a smaller number"},
+        {"\"#12345g\"", [](const Json& a) { a.colour(); }, "a: expected a colour as #rrggbb"},
         {"\"up\"",
-         [](Json a) {
+         [](const Json& a) {
              a.oneOf<int>({{"down", 1}});
          },
          "a: \"up\" is not known"},

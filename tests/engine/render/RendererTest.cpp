@@ -130,6 +130,7 @@ TEST_F(RendererTest, PicturesScatteredOverPagesAreBroughtTogether) {
     const std::size_t onePage = renderer().textureBytes();
     const PicturePtr early = add(plain(500, 500, 'R'))->picture();
     std::vector<PicturePtr> stillCached;
+    stillCached.reserve(20);
     for (int i = 0; i < 20; ++i) stillCached.push_back(add(plain(500, 500, 'B'))->picture());
     const PicturePtr late = add(plain(500, 500, 'G'))->picture();
     tick();

@@ -56,12 +56,14 @@ TEST_F(NodeTest, LivesToTheEndOfTheFrameUnlessAParentOrARefPtrHoldsIt) {
 }
 
 TEST_F(NodeTest, EveryKindOfCallbackMayRemoveItsDialogAndThatEndsAllTheOthers) {
-    using Start = void (*)(Node&, std::function<void()>);
+    using Start = void (*)(Node&, const std::function<void()>&);
     const Start starts[] = {
-        [](Node& node, std::function<void()> act) { node.run(forever(call(act))); },
-        [](Node& node, std::function<void()> act) { node.schedule("t", 0.001f, [act](float) { act(); }); },
-        [](Node& node, std::function<void()> act) { node.observe("note", [act](int) { act(); }); },
-        [](Node& node, std::function<void()> act) { node.listenToKeys([act](Key) { act(); }); },
+        [](Node& node, const std::function<void()>& act) { node.run(forever(call(act))); },
+        [](Node& node, const std::function<void()>& act) {
+            node.schedule("t", 0.001f, [act](float) { act(); });
+        },
+        [](Node& node, const std::function<void()>& act) { node.observe("note", [act](int) { act(); }); },
+        [](Node& node, const std::function<void()>& act) { node.listenToKeys([act](Key) { act(); }); },
     };
     for (const Start start : starts) {
         Node* dialog = add(Node::create());
