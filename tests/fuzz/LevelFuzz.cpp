@@ -4,7 +4,6 @@
 
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/data/qova_LevelData.h"
-#include "engine/scene/Layer.h"
 #include "tests/Classes/support/Play.h"
 #include "tests/fuzz/Harness.h"
 #include "tools/playtest/Bot.h"
@@ -19,29 +18,10 @@ constexpr int kSwaps = 3;
 // Swaps are chosen by the input's last bytes, after this one, so the file itself can stay whole.
 constexpr char kChoices = '\x1f';
 
-// The board on its own, as the play screen would hold it.
-class BareHost : public Layer {
-public:
-    explicit BareHost(qova_MapLayer* board) : board_(board) {
-        addChild(createPlayBackground());
-        addChild(board);
-        handleTouches(Swallow::No);
-        scheduleUpdate();
-    }
-
-    void update(float dt) override { board_->update(dt); }
-    bool onTouchBegan(const Touch& touch) override { return board_->onTouchBegan(touch); }
-    void onTouchMoved(const Touch& touch) override { board_->onTouchMoved(touch); }
-    void onTouchEnded(const Touch& touch) override { board_->onTouchEnded(touch); }
-
-private:
-    qova_MapLayer* board_;
-};
-
 void play(std::string_view choices) {
     test::Rig& rig = fuzz::rig();
     RefPtr<qova_MapLayer> board = qova_MapLayer::create(kLevel, nullptr);
-    rig.add(make<BareHost>(board));
+    rig.add(make<test::BareHost>(board));
     rig.tick();
     for (int swap = 0; swap < kSwaps; ++swap) {
         // A board that never settles is a hang as far as a player is concerned.

@@ -29,6 +29,7 @@
 #include "tools/playtest/Commands.h"
 #include "tools/playtest/Invariants.h"
 #include "tools/playtest/Jobs.h"
+#include "tools/playtest/SocialPlugin.h"
 
 namespace playtest {
 namespace {
@@ -131,28 +132,6 @@ const char* const kBrokenTexts[] = {
     "-5",
     "99999999999999999999",
     "\xc3\x28",
-};
-
-// The desktop has no social plugin. This one stands in for it: it says whether the player is logged in, and
-// swallows the requests, whose answers the monkey makes up on its own.
-class SocialPlugin : public JavaBridge {
-public:
-    SocialPlugin() : others_(java().bridge()) { java().setBridge(this); }
-    ~SocialPlugin() override { java().setBridge(others_); }
-    SocialPlugin(const SocialPlugin&) = delete;
-    SocialPlugin& operator=(const SocialPlugin&) = delete;
-
-    std::optional<JavaValue> call(const JavaMethod& method, JavaArguments arguments,
-                                  JavaValue::Type resultType) override {
-        if (method.className == "org/Plugin/Facebook/FacebookPlugin")
-            return method.name == "isLogin" ? JavaValue(isLoggedIn) : JavaValue();
-        return others_ ? others_->call(method, arguments, resultType) : std::nullopt;
-    }
-
-    bool isLoggedIn = false;
-
-private:
-    JavaBridge* others_;
 };
 
 template <class Visit>
@@ -283,7 +262,7 @@ private:
     // Until the game ends itself, or time is up. False when it was stuck.
     bool playOneLaunch() {
         Game game(setup_);
-        SocialPlugin plugin;
+        SocialPlugin plugin(false);
         game_ = &game;
         plugin_ = &plugin;
         game.hand.frameTime = frameTime_;

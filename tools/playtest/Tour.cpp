@@ -37,6 +37,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "tools/playtest/Commands.h"
+#include "tools/playtest/SocialPlugin.h"
 
 namespace playtest {
 namespace {
@@ -78,25 +79,6 @@ constexpr int kLevel = 8;
 // The first chapter's boss.
 constexpr int kBossLevel = 15;
 constexpr int kLockOutTag = 99999;
-
-// The desktop has no social plugin. This one says that the player is logged in, and hands all else on.
-class LoggedIn : public JavaBridge {
-public:
-    LoggedIn() : others_(java().bridge()) { java().setBridge(this); }
-    ~LoggedIn() override { java().setBridge(others_); }
-    LoggedIn(const LoggedIn&) = delete;
-    LoggedIn& operator=(const LoggedIn&) = delete;
-
-    std::optional<JavaValue> call(const JavaMethod& method, JavaArguments arguments,
-                                  JavaValue::Type resultType) override {
-        if (method.className == "org/Plugin/Facebook/FacebookPlugin")
-            return method.name == "isLogin" ? JavaValue(true) : JavaValue();
-        return others_ ? others_->call(method, arguments, resultType) : std::nullopt;
-    }
-
-private:
-    JavaBridge* others_;
-};
 
 // The first of that class on the screen, depth first.
 template <class T>
@@ -599,7 +581,7 @@ private:
         if (!tapOnScene("Button_Close")) return false;
         game_.hand.wait(1);
         {
-            const LoggedIn plugin;
+            const SocialPlugin plugin(true);
             map->InitFaceBookAwardLayer(true);
             shoot("connect_reward_logged_in", 1.5f);
             if (!tapOnScene("Button_Getcoins")) return false;

@@ -66,6 +66,17 @@ protected:
     qova_GameScene& playScene() { return *play_->board().gameScene; }
     void lineUp() { play_->drag({0, 2}, {0, 3}); }
 
+    // A play scene of its own whose board is built, its intro under way; null when it does not get there.
+    qova_GameScene* enterLevelOne() {
+        loadGame();
+        resources.write("Level/1.json", lineOfA().toJson());
+        keepShippedTutorialsOut(*this, {1});
+        director().replaceScene(qova_GameScene::scene());
+        const bool built =
+            waitUntil([] { return playtest::playScene() && playtest::playScene()->getMapLayer(); }, 5);
+        return built ? playtest::playScene() : nullptr;
+    }
+
     template <class T>
     int count() {
         int found = 0;
@@ -124,12 +135,9 @@ TEST_F(PlayScreen, AMoveIsCountedAndScored) {
 }
 
 TEST_F(PlayScreen, TakesNoTouchBeforeTheIntroIsOverNorInTheTopBand) {
-    loadGame();
-    resources.write("Level/1.json", lineOfA().toJson());
-    keepShippedTutorialsOut(*this, {1});
-    director().replaceScene(qova_GameScene::scene());
-    ASSERT_TRUE(waitUntil([] { return playtest::playScene() && playtest::playScene()->getMapLayer(); }, 5));
-    qova_GameScene& entered = *playtest::playScene();
+    qova_GameScene* entering = enterLevelOne();
+    ASSERT_NE(entering, nullptr);
+    qova_GameScene& entered = *entering;
     const Vec2 onTheBoard =
         entered.getMapLayer()->positionOfItem(2, 2) + Vec2(director().visibleSize().width, 0);
     EXPECT_FALSE(entered.onTouchBegan(Touch{onTheBoard}));
@@ -147,12 +155,9 @@ TEST_F(PlayScreen, TakesNoTouchBeforeTheIntroIsOverNorInTheTopBand) {
 }
 
 TEST_F(PlayScreen, TheCoversFrameEventOpensTheLevelAsTheEndOfItsMovementDoes) {
-    loadGame();
-    resources.write("Level/1.json", lineOfA().toJson());
-    keepShippedTutorialsOut(*this, {1});
-    director().replaceScene(qova_GameScene::scene());
-    ASSERT_TRUE(waitUntil([] { return playtest::playScene() && playtest::playScene()->getMapLayer(); }, 5));
-    qova_GameScene& entered = *playtest::playScene();
+    qova_GameScene* entering = enterLevelOne();
+    ASSERT_NE(entering, nullptr);
+    qova_GameScene& entered = *entering;
     auto* cover = entered.findChild<Armature>(transition::kOpeningTag);
     ASSERT_NE(cover, nullptr);
     entered.onFrameEvent(*cover, "out_start");

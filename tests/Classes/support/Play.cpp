@@ -15,29 +15,6 @@ namespace test {
 
 using namespace engine;
 
-namespace {
-
-class BareHost : public Layer {
-public:
-    explicit BareHost(qova_MapLayer* board) : board_(board) {
-        addChild(createPlayBackground());
-        addChild(board);
-        board->boardBg->setOpacity(kOpaque);
-        handleTouches(Swallow::No);
-        scheduleUpdate();
-    }
-
-    void update(float dt) override { board_->update(dt); }
-    bool onTouchBegan(const Touch& touch) override { return board_->onTouchBegan(touch); }
-    void onTouchMoved(const Touch& touch) override { board_->onTouchMoved(touch); }
-    void onTouchEnded(const Touch& touch) override { board_->onTouchEnded(touch); }
-
-private:
-    qova_MapLayer* board_;
-};
-
-}  // namespace
-
 // A drawn level takes the number of a shipped one. Unless the test has written a tutorial index of its own,
 // the shipped level's script and story are left out of it.
 void keepShippedTutorialsOut(const Rig& rig, const std::vector<int>& levels) {

@@ -6,6 +6,7 @@
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
 #include "Classes/rules/qova_MoveMode.h"
+#include "engine/scene/Layer.h"
 #include "tests/Classes/support/Drawing.h"
 #include "tests/support/Stage.h"
 #include "tools/playtest/Player.h"
@@ -17,6 +18,26 @@ void loadGame();
 // A drawn level takes the number of a shipped one. Unless the test has written a tutorial index of its own,
 // these levels' scripts and stories are left out of it. The play scene of `Play` does this for its level.
 void keepShippedTutorialsOut(const Rig& rig, const std::vector<int>& levels);
+
+// The board on its own, ticked and touched as the play screen would.
+class BareHost : public engine::Layer {
+public:
+    explicit BareHost(qova_MapLayer* board) : board_(board) {
+        addChild(createPlayBackground());
+        addChild(board);
+        board->boardBg->setOpacity(engine::kOpaque);
+        handleTouches(engine::Swallow::No);
+        scheduleUpdate();
+    }
+
+    void update(float dt) override { board_->update(dt); }
+    bool onTouchBegan(const engine::Touch& touch) override { return board_->onTouchBegan(touch); }
+    void onTouchMoved(const engine::Touch& touch) override { board_->onTouchMoved(touch); }
+    void onTouchEnded(const engine::Touch& touch) override { board_->onTouchEnded(touch); }
+
+private:
+    qova_MapLayer* board_;
+};
 
 class Play {
 public:
