@@ -2,6 +2,10 @@
 #include <cstdlib>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "Classes/app/AppDelegate.h"
 #include "desktop/DesktopActivity.h"
 #include "desktop/Options.h"
@@ -21,6 +25,7 @@ using Seconds = std::chrono::duration<float>;
 
 // The sleep is for displays without vsync. It is a little short, so that it never makes a frame miss one.
 constexpr float kSleepShare = 0.98f;
+constexpr int kMmapThreshold = 256 * 1024;
 
 void runFrames(desktop::Window& window, Renderer& renderer, Application& application) {
     auto lastFrame = steady_clock::now();
@@ -65,6 +70,12 @@ bool play(desktop::Options options, std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures are decoded, uploaded and dropped a few megabytes at a time. Left to itself, glibc raises its
+    // mmap threshold to the size of the first such block that is freed, and keeps every later one in a heap
+    // that it seldom gives back.
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+#endif
     int exitCode = EXIT_SUCCESS;
     const auto options = desktop::parseOptions(argc, argv, exitCode);
     if (!options) return exitCode;

@@ -47,12 +47,15 @@ void cover(Node& host) {
 }
 
 void open(Node& host, Handler<> onOpen) {
+    // The old screen is gone, and the new one is built: what only the old one showed goes before the new one
+    // is first drawn, so that the two never need room at once.
+    forgetUnusedArt(KeptArt::Fonts);
     if (!host.findChild(kOpeningTag)) cover(host);
     auto* leaves = host.findChild<Armature>(kOpeningTag);
     leaves->play(kOpening);
     leaves->setMovementHandler([leaves, onOpen = std::move(onOpen)](auto&&...) {
         leaves->removeFromParent();
-        // The old screen is long gone, and the new one holds all that it needs.
+        // And the cover itself.
         forgetUnusedArt(KeptArt::Fonts);
         onOpen();
     });

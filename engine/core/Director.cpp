@@ -42,20 +42,22 @@ void Director::replaceScene(Scene* scene) {
 void Director::changeScene() {
     // Taken first: what either scene asks for while it exits or enters is for the next frame.
     const RefPtr<Scene> arriving = std::move(next_);
-    leaveScene();
+    // Nothing of the old scene runs at the start of a frame. It goes before the new one is built, so that the
+    // art that only it showed can be let go of before the new scene is first drawn.
+    leaveScene(Leaving::AtOnce);
     running_ = arriving;
     arriving->isRoot_ = true;
     arriving->onEnter();
     arriving->onEnterTransitionDidFinish();
 }
 
-void Director::leaveScene() {
+void Director::leaveScene(Leaving when) {
     if (!running_) return;
     running_->endActivities();
     running_->exitIfDue();
     running_->endActivities();
     running_->isRoot_ = false;
-    ReleasePool::keep(*running_);
+    if (when == Leaving::AtFrameEnd) ReleasePool::keep(*running_);
     running_ = nullptr;
 }
 
@@ -84,7 +86,7 @@ void Director::shutDown() {
     // An answer that has arrived, such as a finished purchase, is not lost for coming last.
     runPostedTasks();
     input_.reset();
-    leaveScene();
+    leaveScene(Leaving::AtFrameEnd);
     next_ = nullptr;
     http().shutDown();
     actions_.clear();

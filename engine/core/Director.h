@@ -60,7 +60,9 @@ public:
 
 private:
     void runPostedTasks();
-    void leaveScene();
+    // A scene that is left while its own code may be running is kept until the frame ends.
+    enum class Leaving { AtFrameEnd, AtOnce };
+    void leaveScene(Leaving when);
     void changeScene();
     void play(float dt, Draw draw);
 

@@ -25,7 +25,7 @@ std::unique_ptr<Renderer> Renderer::create(std::string& problem) {
         problem = "There is no OpenGL ES context to draw with.";
         return nullptr;
     }
-    if (query(GL_STENCIL_BITS) < 8 || query(GL_MAX_TEXTURE_SIZE) < Atlas::kPageSide) {
+    if (query(GL_STENCIL_BITS) < 8 || query(GL_MAX_TEXTURE_SIZE) < Atlas::kPageWidth) {
         problem = "The graphics driver offers no stencil buffer, or only small textures.";
         return nullptr;
     }

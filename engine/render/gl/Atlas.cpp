@@ -5,13 +5,15 @@
 namespace engine {
 namespace {
 
-constexpr int kLongestSide = Atlas::kPageSide / 2;
-constexpr int kLargestArea = Atlas::kPageSide * Atlas::kPageSide / 12;
+constexpr int kLongestSide = Atlas::kPageHeight;
+constexpr int kLargestArea = Atlas::kPageWidth * Atlas::kPageHeight / 6;
 
 }  // namespace
 
 TextureRegion Atlas::Slot::region() const {
-    const auto at = [](int x, int y) { return Vec2(x, y) / static_cast<float>(kPageSide); };
+    const auto at = [](int x, int y) {
+        return Vec2(static_cast<float>(x) / kPageWidth, static_cast<float>(y) / kPageHeight);
+    };
     return {page, at(room.x + 1, room.y + room.height - 1), at(room.x + room.width - 1, room.y + 1)};
 }
 

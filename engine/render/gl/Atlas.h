@@ -4,7 +4,7 @@
 
 #include <list>
 
-#include "engine/render/ShelfPacker.h"
+#include "engine/render/RectPacker.h"
 #include "engine/render/gl/Texture.h"
 
 namespace engine {
@@ -21,7 +21,8 @@ struct TextureRegion {
 
 class Atlas {
 public:
-    static constexpr int kPageSide = 2048;
+    static constexpr int kPageWidth = 2048;
+    static constexpr int kPageHeight = 1024;
 
     struct Slot {
         GLuint page;
@@ -46,8 +47,8 @@ private:
         Page();
         std::optional<Slot> add(const Image& extruded);
 
-        Texture texture{kPageSide, kPageSide};
-        ShelfPacker packer{kPageSide};
+        Texture texture{kPageWidth, kPageHeight};
+        RectPacker packer{kPageWidth, kPageHeight};
         TextureRegion white;
         int pictures = 0;
     };

@@ -29,7 +29,7 @@ void TextureStore::beginFrame() {
 // After a few screens, what is shown together may lie on different pages among much that is not shown. An
 // emptied atlas fills again with just what is drawn.
 bool TextureStore::isAtlasScattered() const {
-    return use_.pageTurns > kTolerablePageTurns && use_.area < Atlas::kPageSide * Atlas::kPageSide / 2 &&
+    return use_.pageTurns > kTolerablePageTurns && use_.area < Atlas::kPageWidth * Atlas::kPageHeight / 2 &&
            frame_ >= earliestRepack_;
 }
 
