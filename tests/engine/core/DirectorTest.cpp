@@ -77,6 +77,25 @@ TEST_F(DirectorTest, TheLastSceneAskedForReplacesTheOldAtTheStartOfTheNextFrame)
     EXPECT_EQ(Node::liveCount(), 2);
 }
 
+// So that what only the old scene showed can be let go of before the new one is first drawn.
+TEST_F(DirectorTest, TheOldSceneIsGoneBeforeTheNewOneEnters) {
+    struct Arrival : Node {
+        std::function<void()> entering;
+        void onEnter() override {
+            Node::onEnter();
+            entering();
+        }
+    };
+    const WeakPtr<Scene> oldScene = &scene();
+    Scene* next = Scene::create();
+    auto* arrival = make<Arrival>();
+    arrival->entering = [&] { heard.emplace_back(oldScene ? "old is there" : "old is gone"); };
+    next->addChild(arrival);
+    director().replaceScene(next);
+    tick();
+    EXPECT_THAT(heard, ElementsAre("old is gone"));
+}
+
 TEST_F(DirectorTest, WhatWasStartedBeforeASceneEnteredWaitsForIt) {
     const RefPtr<Scene> next = Scene::create();
     next->run(call(note("action")));
