@@ -15,6 +15,8 @@ namespace {
 
 using namespace engine;
 
+constexpr double kFrameAt60 = 1.0 / 60;
+
 const test::Drawing kLevel{.board = test::Rows(9, "........."),
                            .spawn = {{"A", 100}, {"B", 100}, {"C", 100}, {"D", 100}, {"E", 100}}};
 
@@ -36,6 +38,9 @@ public:
         rig.tick();
         director().setRenderer(nullptr);
     }
+
+    // Waits for what frames drawn outside drawnFrame have left to the driver.
+    void finishDrawing() { context_->finish(); }
 
     // In seconds, until the frame is on the surface.
     double drawnFrame() {
@@ -123,15 +128,20 @@ void twoColourBombsOnABoardOfSpecials(benchmark::State& state) {
     double slowest = 0;
     int mostDrawCalls = 0;
     int frames = 0;
+    int late = 0;
     for (auto _ : state) {
         DrawnPlay screen(level);
         screen.drawnFrame();
         screen.slowestFrame = 0;
+        // The drag draws a few frames of its own, and the first timed frame must not wait for them too.
         screen.play->drag({4, 3}, {4, 4});
+        screen.finishDrawing();
         double seconds = 0;
         int cascade = 0;
         do {
-            seconds += screen.drawnFrame();
+            const double frame = screen.drawnFrame();
+            seconds += frame;
+            late += frame > kFrameAt60 ? 1 : 0;
             ++cascade;
         } while (!playtest::looksStill(screen.play->board()));
         state.SetIterationTime(seconds / cascade);
@@ -142,6 +152,7 @@ void twoColourBombsOnABoardOfSpecials(benchmark::State& state) {
     state.counters["slowestMs"] = slowest * 1000;
     state.counters["mostDrawCalls"] = mostDrawCalls;
     state.counters["framesPerCascade"] = {static_cast<double>(frames), benchmark::Counter::kAvgIterations};
+    state.counters["lateFrames"] = {static_cast<double>(late), benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(twoColourBombsOnABoardOfSpecials)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
