@@ -2,6 +2,7 @@
 
 #include "Classes/app/Notes.h"
 #include "Classes/app/Sound.h"
+#include "Classes/app/UIUtil.h"
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_ComboData.h"
 #include "Classes/data/qova_ConfigData.h"
@@ -132,6 +133,13 @@ void qova_GameLayer::onEnter() {
     observe(note::kPetBirdStep2, &qova_GameLayer::PetBirdStep2);
     observe(note::kPetBirdUsed, &qova_GameLayer::birdSkillUsed);
     observe(note::kPetBirdGuide, &qova_GameLayer::petBirdGuide);
+}
+
+// A level that is left while a bought pack is still shown takes its dim away with it, or the map would think
+// a dialog open and ignore its back key.
+void qova_GameLayer::onExit() {
+    if (std::exchange(isPackDimmed, false)) UIUtil::sharedUIUtil()->hideBackLayer(this);
+    Layer::onExit();
 }
 
 void qova_GameLayer::gameStart() {

@@ -27,6 +27,7 @@ public:
     void SetGameScene(qova_GameScene* scene) { gameScene = scene; }
     void SetMapLayer(qova_MapLayer* board);
     void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
 
     // The banner that shows the targets. Play starts when it has gone.
@@ -234,6 +235,8 @@ private:
     void playPurchaseAnim(int booster, int quantity);
     void purchaseAnimCallBack(engine::Node& pack);
     void cntLabelCallback(engine::Node& carrier, int booster);
+    // While a bought pack is shown, the screen is dimmed and counts as a dialog.
+    bool isPackDimmed = false;
     void purchaseSucc(int pack);
     void useGameProp3Step3();
     void useGameProp3Step2();

@@ -2,6 +2,8 @@
 // gold bought in the shop rains down as coins.
 #include "Classes/play/qova_GameLayer.h"
 
+#include <utility>
+
 #include "Classes/app/Notes.h"
 #include "Classes/app/UIUtil.h"
 #include "Classes/data/UserData.h"
@@ -35,7 +37,7 @@ void qova_GameLayer::playPurchaseAnim(int booster, int quantity) {
     const int price = quantity > 0 ? record.price / quantity : 0;
     umeng::MobClickCpp::buy(std::to_string(booster), quantity, price);
     if (!gameScene->isHalted()) pause();
-    UIUtil::sharedUIUtil()->showBackLayer(this, true);
+    if (!std::exchange(isPackDimmed, true)) UIUtil::sharedUIUtil()->showBackLayer(this, true);
 
     Sprite* pack = Sprite::create(fmt::format("UI/PropUI/{}.png", booster));
     Label* count = Label::create(fmt::format("*{}", record.packSize), kCountFont);
@@ -49,7 +51,7 @@ void qova_GameLayer::playPurchaseAnim(int booster, int quantity) {
 }
 
 void qova_GameLayer::purchaseAnimCallBack(Node& pack) {
-    UIUtil::sharedUIUtil()->hideBackLayer(this);
+    if (std::exchange(isPackDimmed, false)) UIUtil::sharedUIUtil()->hideBackLayer(this);
     const int booster = pack.tag() % 10;
     const Node& slot = find(fmt::format("mask_prop_{}", booster));
     const Vec2 half = Vec2(slot.size().width, slot.size().height) / 2.0f;

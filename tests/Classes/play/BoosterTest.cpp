@@ -312,5 +312,18 @@ TEST_F(Boosters, AnEmptySlotOpensTheShopWhichSellsAPackForGold) {
     EXPECT_EQ(user().GetPropCnt(kMallet), 2);
 }
 
+// The pack's dim counts as a dialog. A level left before the pack has flown, by an answer from the store that
+// comes just as the player quits, must not leave it counted, or the map would ignore its back key.
+TEST_F(Boosters, ALevelLeftWhileABoughtPackIsShownLeavesNoDialogOpen) {
+    start(quietBoard(), 7);
+    notifications().post(note::kPurchaseProp, kMallet);
+    tick();
+    ASSERT_NE(level().findChild(3 * 100 + kMallet), nullptr);
+    EXPECT_EQ(user().openDialogStack.size(), 1);
+    director().replaceScene(Scene::create());
+    tick();
+    EXPECT_TRUE(user().openDialogStack.empty());
+}
+
 }  // namespace
 }  // namespace test
