@@ -144,9 +144,11 @@ void qova_LevelScene::InitBG() {
     scrollView_->setPosition({0, kWindowBottom});
     scrollView_->setOffset(firstOffset(levels, user.GetUnlockLevel(), user.GetSelectLevel()));
     addChild(scrollView_, 0, "levels");
-    Node* frame = loadLayout("UI/LevelUI/map_frame.json");
-    addChild(frame, kFrameZ);
-    chapterName_ = frame->findNode<Text>("chapter_name");
+    // Without its frame, the map only goes without the chapter's name.
+    if (Node* frame = loadLayout("UI/LevelUI/map_frame.json")) {
+        addChild(frame, kFrameZ);
+        chapterName_ = frame->findNode<Text>("chapter_name");
+    }
     followChapter(0);
     schedule(&qova_LevelScene::followChapter, 0);
 
