@@ -11,7 +11,7 @@
 using namespace engine;
 
 bool qova_BuyGoldLayer::init() {
-    const bool loaded = loadLayout("SHOP_LAYOUT", {.in = "layout_in", .out = "layout_out"});
+    if (!loadLayout("SHOP_LAYOUT", {.in = "layout_in", .out = "layout_out"})) return false;
     initLayerTexture();
     bindButton("common_btn_close", &qova_BuyGoldLayer::onClose);
     for (int pack = 1; pack <= kPacks; ++pack) {
@@ -22,7 +22,7 @@ bool qova_BuyGoldLayer::init() {
     }
     observe(note::kAdjustScrollView, &qova_BuyGoldLayer::SalePanelChange);
     setKeysEnabled(true);
-    return loaded;
+    return true;
 }
 
 void qova_BuyGoldLayer::initLayerTexture() {

@@ -33,14 +33,14 @@ bool livesAreFull() {
 }  // namespace
 
 bool qova_BuyLifeLayer::init() {
-    const bool loaded = loadLayout("BUY_LIFE_LAYOUT", {.out = "layout_out"});
+    if (!loadLayout("BUY_LIFE_LAYOUT", {.out = "layout_out"})) return false;
     bindButton("common_btn_close", &qova_BuyLifeLayer::onClose);
     bindButton("buylife_btn_buy", &qova_BuyLifeLayer::onBuy);
     setText("label_desc", UINameUtil::sharedUINameUtil()->getUIName("life.purchase"));
     setText(kPrice, qova_ConfigData::SharedConfigData()->getValueByKey("buy_life", ""));
     setText("buylife_full", std::to_string(user().GetMaxLives()));
     setKeysEnabled(true);
-    return loaded;
+    return true;
 }
 
 void qova_BuyLifeLayer::onEnter() {

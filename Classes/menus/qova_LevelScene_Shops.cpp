@@ -76,9 +76,12 @@ void qova_LevelScene::onAddLives(Node* button) {
 
 void qova_LevelScene::onAddGold(Node* button) {
     if (!answerShopTap(button)) return;
+    qova_BuyGoldLayer* shop = qova_BuyGoldLayer::create();
+    // Without a shop, what is open stays as it is.
+    if (!shop) return;
     // Whatever is open steps aside first, so that the shop's dim is the one left on.
     notifications().post(note::kShopOpened);
-    addChild(qova_BuyGoldLayer::create(), kShopZ, dialogTag::kGoldShop);
+    addChild(shop, kShopZ, dialogTag::kGoldShop);
 }
 
 void qova_LevelScene::blockForFlight() {

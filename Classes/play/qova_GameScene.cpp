@@ -61,7 +61,10 @@ void qova_GameScene::onEnter() {
 
 void qova_GameScene::openShop() {
     constexpr int kShopZ = 600;
-    director().runningScene()->addChild(qova_BuyGoldLayer::create(), kShopZ, dialogTag::kGoldShop);
+    qova_BuyGoldLayer* shop = qova_BuyGoldLayer::create();
+    // Without a shop, the dialog that asked for it stays on.
+    if (!shop) return;
+    director().runningScene()->addChild(shop, kShopZ, dialogTag::kGoldShop);
     notifications().post(note::kShopOpened);
 }
 
