@@ -21,7 +21,8 @@ protected:
         bool dims = true;
     };
 
-    // False when the layout cannot be read. The dialog then has stand-ins for its widgets.
+    // False, and one miss, when the layout cannot be read. An `init` then gives up at once, before it asks
+    // for a widget, so that `create` answers null and its opener leaves the screen as it was.
     bool loadLayout(std::string_view name, Look look);
     engine::Node& layout() const { return *layout_; }
 

@@ -27,7 +27,7 @@ int snapped(int percent) {
 }  // namespace
 
 bool qova_SettingLayer::init() {
-    const bool loaded = loadLayout("SETTING_LAYOUT", {.in = "layout_in", .out = "layout_out"});
+    if (!loadLayout("SETTING_LAYOUT", {.in = "layout_in", .out = "layout_out"})) return false;
     bindButton("common_btn_close", &qova_SettingLayer::onClose);
     bindButton("btn_connect", [] { qova_FacebookMgr::GetInstance()->Login(); });
     bindButton("btn_loginOut", [] { qova_FacebookMgr::GetInstance()->Logout(); });
@@ -38,7 +38,7 @@ bool qova_SettingLayer::init() {
     tips.setToggleHandler({this, &qova_SettingLayer::onTips});
     showTips(user().getIsTips());
     setKeysEnabled(true);
-    return loaded;
+    return true;
 }
 
 void qova_SettingLayer::bindSliders() {

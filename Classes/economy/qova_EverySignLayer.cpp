@@ -75,7 +75,7 @@ std::string textOf(std::string_view key) {
 
 bool qova_EverySignLayer::init() {
     UINameUtil::sharedUINameUtil()->initData();
-    loadLayout("SIGN_IN_LAYOUT", {.out = "hide"});
+    if (!loadLayout("SIGN_IN_LAYOUT", {.out = "hide"})) return false;
     layout().setVisible(false);
     // Takes the touches meant for the map, also before the calendar shows.
     handleTouches(Swallow::Yes);
@@ -248,10 +248,14 @@ void qova_EverySignLayer::shareSucc() {
 
 void qova_EverySignLayer::playAnima(const SignData& reward) {
     removeAwardsLayer();
+    Node* award = engine::loadLayout(kAwardFile);
+    // Without its picture the reward is paid all the same, and nothing covers the calendar.
+    if (!award) {
+        qova_EverySignData::grant(reward);
+        return playSound("item_collect");
+    }
     awardDimmed_ = true;
     UIUtil::sharedUIUtil()->showBackLayer(this, true);
-    Node* award = engine::loadLayout(kAwardFile);
-    if (!award) award = Node::create();
     addChild(award, kAwardZ, kAwardName);
     setLabel(&widget(*award, "Label_award"), amountText(reward.amount));
     showReward(widget(*award, "prize"), reward.rewardCode);

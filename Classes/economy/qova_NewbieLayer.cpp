@@ -18,7 +18,7 @@ void qova_NewbieLayer::open(Node& parent) {
 }
 
 bool qova_NewbieLayer::init() {
-    loadLayout("NEWHAND_LAYOUT", {.in = "layout_in", .out = "layout_out"});
+    if (!loadLayout("NEWHAND_LAYOUT", {.in = "layout_in", .out = "layout_out"})) return false;
     bindButton("btn_close", &qova_NewbieLayer::onClose);
     bindButton("btn_ok", &qova_NewbieLayer::onBuy);
     observe(note::kNewbieOk, &qova_NewbieLayer::onCredited);

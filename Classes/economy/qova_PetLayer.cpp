@@ -63,7 +63,7 @@ void show(Widget& button, bool shown, bool usable) {
 }  // namespace
 
 bool qova_PetLayer::init() {
-    loadLayout("PET_LAYOUT", {.in = "layout_in", .out = "layout_out", .dims = false});
+    if (!loadLayout("PET_LAYOUT", {.in = "layout_in", .out = "layout_out", .dims = false})) return false;
     bindButton("common_btn_close", &qova_PetLayer::onClose);
     bindButton("pet_btn_unlock", &qova_PetLayer::onUnlock);
     bindButton("pet_btn_upgrade", &qova_PetLayer::onUpgrade);

@@ -16,7 +16,7 @@ constexpr int kPressedOpacity = 210;
 }  // namespace
 
 bool qova_PropStoreLayer::init() {
-    loadLayout("PROP_STORE_LAYOUT", {.in = "layout_in", .out = "layout_out"});
+    if (!loadLayout("PROP_STORE_LAYOUT", {.in = "layout_in", .out = "layout_out"})) return false;
     bindButton("common_btn_close", &qova_PropStoreLayer::onClose);
     bindButton("btn_prop_purchase", &qova_PropStoreLayer::onBuy);
     observe(note::kShopOpened, &qova_PropStoreLayer::hideForShop);

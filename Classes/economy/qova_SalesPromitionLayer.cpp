@@ -27,7 +27,7 @@ bool isSale(int type) {
 }  // namespace
 
 bool qova_SalesPromitionLayer::init() {
-    loadLayout("SALES_PROMOTION_LAYOUT", {});
+    if (!loadLayout("SALES_PROMOTION_LAYOUT", {})) return false;
     layout().setVisible(false);
     setKeysEnabled(true);
     return true;

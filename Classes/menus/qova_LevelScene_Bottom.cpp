@@ -56,15 +56,19 @@ void qova_LevelScene::InitBottom() {
 
 void qova_LevelScene::onPet() {
     if (clickGuard_ != 0) return;
+    qova_PetLayer* pets = qova_PetLayer::create();
+    if (!pets) return;
     soundOpening();
     UserData::sharedUserData()->setTempSelectedPetIndex(kSquirrel);
-    addChild(qova_PetLayer::create(), kDialogZ);
+    addChild(pets, kDialogZ);
 }
 
 void qova_LevelScene::openPetLayout(int pet) {
     if (pet == 0) pet = kSquirrel;
+    qova_PetLayer* pets = qova_PetLayer::create();
+    if (!pets) return;
     soundOpening();
-    addChild(qova_PetLayer::create(), kDialogZ);
+    addChild(pets, kDialogZ);
     notifications().post(note::kSelectPet, pet);
 }
 

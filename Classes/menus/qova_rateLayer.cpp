@@ -19,7 +19,7 @@ constexpr const char* kRateEvent = "8";
 }  // namespace
 
 bool qova_rateLayer::init() {
-    loadLayout("RATE_LAYOUT", {.in = "layou_in", .out = "layou_out"});
+    if (!loadLayout("RATE_LAYOUT", {.in = "layou_in", .out = "layou_out"})) return false;
     rating_ = kStars;
     // The stars only show: the rating that is asked for and paid for is always five.
     for (int star = 1; star <= kStars; ++star) {

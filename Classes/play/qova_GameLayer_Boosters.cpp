@@ -166,11 +166,13 @@ void qova_GameLayer::addAimingDim(bool hidesPet) {
 }
 
 void qova_GameLayer::openPropStore(int booster) {
+    qova_PropStoreLayer* shop = qova_PropStoreLayer::create();
+    // Without a shop, the board keeps its touches.
+    if (!shop) return;
     run(sequence(delay(0.3f), call([this] { sound_In(); })));
     playSound("booster");
     gameScene->setTouchEnabled(false);
     selectedPropId = kBoosterIds + booster;
-    qova_PropStoreLayer* shop = qova_PropStoreLayer::create();
     gameScene->addChild(shop, kShopZ);
     shop->updatePropInfo(selectedPropId);
 }

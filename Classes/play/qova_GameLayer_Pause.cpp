@@ -34,8 +34,9 @@ void qova_GameLayer::PauseClick(Widget&, TouchPhase phase) {
     if (isCompleted || gameScene->findChild(kPauseName)) return;
     playSound("btnClick");
     if (phase != TouchPhase::Ended) return;
-    gameScene->setTouchEnabled(false);
     qova_PauseLayer* dialog = qova_PauseLayer::create();
+    if (!dialog) return;
+    gameScene->setTouchEnabled(false);
     dialog->setGameScene(gameScene);
     gameScene->addChild(dialog, kPauseZ, kPauseName);
 }
@@ -71,9 +72,10 @@ void qova_GameLayer::menuCallback() {
 
 void qova_GameLayer::onMenu(Widget&, TouchPhase phase) {
     if (phase != TouchPhase::Ended || findChild(kExitName)) return;
+    qova_exitLayer* dialog = qova_exitLayer::create();
+    if (!dialog) return;
     playSound("btnClick2");
     playSwipeSoon();
-    qova_exitLayer* dialog = qova_exitLayer::create();
     dialog->bindScene(mapLayer, this);
     addChild(dialog, kExitZ, kExitName);
 }

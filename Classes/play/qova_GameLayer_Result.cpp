@@ -147,9 +147,12 @@ void qova_GameLayer::GameLose() {
     isOfferOpen_ = true;
     unschedule(&qova_GameLayer::CheckGameState);
     gameScene->halt();
-    if (!mapLayer->removeLogic->canBeRevived()) return endGame();
+    qova_ContinueLayer* offer =
+        mapLayer->removeLogic->canBeRevived() ? qova_ContinueLayer::create() : nullptr;
+    // Without the offer, the loss is the only way on.
+    if (!offer) return endGame();
     playSwipeSoon();
-    openOverScene(qova_ContinueLayer::create(), gameScene, kOfferZ, dialogTag::kContinue);
+    openOverScene(offer, gameScene, kOfferZ, dialogTag::kContinue);
 }
 
 void qova_GameLayer::endGame() {

@@ -189,11 +189,11 @@ void TickListDialog::addSendButton(std::function<void()> onSend) {
 }
 
 bool ConnectPrompt::init(std::string_view layoutName) {
-    const bool loaded = loadLayout(layoutName, {.in = "layou_in", .out = "layou_out"});
+    if (!loadLayout(layoutName, {.in = "layou_in", .out = "layou_out"})) return false;
     bindButton("btn_close", &ConnectPrompt::onClose);
     bindButton("btn_connect", &ConnectPrompt::onSend);
     setKeysEnabled(true);
-    return loaded;
+    return true;
 }
 
 void ConnectPrompt::onSend() {

@@ -72,12 +72,12 @@ void qova_AskInfo::send() {
 }
 
 bool qova_AskLife::init() {
-    const bool loaded = loadLayout("ASDK_LAYOUT", {.in = "layou_in", .out = "layou_out"});
+    if (!loadLayout("ASDK_LAYOUT", {.in = "layou_in", .out = "layou_out"})) return false;
     bindButton("btn_close", &qova_AskLife::onClose);
     addSendButton([this] { ask(); });
     buildList({});
     setKeysEnabled(true);
-    return loaded;
+    return true;
 }
 
 void qova_AskLife::onEnter() {
@@ -121,8 +121,8 @@ void qova_AskLife::close() {
 }
 
 bool qova_AskLife2::init() {
-    const bool loaded = loadLayout("ASDK2_LAYOUT", {.in = "layou_in", .out = "layou_out"});
+    if (!loadLayout("ASDK2_LAYOUT", {.in = "layou_in", .out = "layou_out"})) return false;
     bindButton("btn_close", &qova_AskLife2::onClose);
     bindButton("btn_send", &qova_AskLife2::onClose);
-    return loaded;
+    return true;
 }

@@ -3,7 +3,7 @@
 #include "Classes/app/Sound.h"
 
 bool qova_ConnectFacebook::init() {
-    loadLayout("CONNECT_LAYOUT", {.in = "layout_in", .out = "layout_out"});
+    if (!loadLayout("CONNECT_LAYOUT", {.in = "layout_in", .out = "layout_out"})) return false;
     bindButton("btn_ok", &qova_ConnectFacebook::onClose);
     return true;
 }

@@ -6,12 +6,12 @@
 using namespace engine;
 
 bool qova_ConnectLayout::init() {
+    if (!loadLayout("CONNECT_LAYOUT", {.in = "layout_in", .out = "layout_out"})) return false;
     playSound("btnClick2");
     run(sequence(delay(kSwishDelay), call([] { playSound("swipe_in_out"); })));
-    const bool loaded = loadLayout("CONNECT_LAYOUT", {.in = "layout_in", .out = "layout_out"});
     bindButton("btn_ok", &qova_ConnectLayout::onOk);
     setKeysEnabled(true);
-    return loaded;
+    return true;
 }
 
 void qova_ConnectLayout::TitShow(int mode) {

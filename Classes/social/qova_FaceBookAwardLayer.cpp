@@ -32,7 +32,7 @@ void qova_FaceBookAwardLayer::open(Node& parent, int z) {
 
 bool qova_FaceBookAwardLayer::init() {
     UINameUtil::sharedUINameUtil()->initData();
-    loadLayout("FACEBOOK_AWARD_LAYOUT", {});
+    if (!loadLayout("FACEBOOK_AWARD_LAYOUT", {})) return false;
     layout().setVisible(false);
     handleTouches(Swallow::Yes);
     setKeysEnabled(true);

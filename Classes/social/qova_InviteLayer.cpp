@@ -72,7 +72,7 @@ void qova_FriendInfo::setInviteLayer(qova_InviteLayer* dialog) {
 }
 
 bool qova_InviteLayer::init() {
-    const bool loaded = loadLayout("INVITE_LAYOUT", {.in = "layou_in", .out = "layou_out"});
+    if (!loadLayout("INVITE_LAYOUT", {.in = "layou_in", .out = "layou_out"})) return false;
     bindButton("btn_close", &qova_InviteLayer::onClose);
     const std::vector<FB_INVITABLEINFO> people = qova_FacebookMgr::GetInstance()->m_vInvitableFriends;
     std::vector<WeakPtr<TickRow>> rows;
@@ -89,7 +89,7 @@ bool qova_InviteLayer::init() {
     setRows(std::move(rows));
     addSendButton([this] { send(); });
     setKeysEnabled(true);
-    return loaded;
+    return true;
 }
 
 void qova_InviteLayer::send() {

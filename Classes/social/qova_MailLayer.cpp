@@ -86,11 +86,11 @@ void qova_MailInfo::accept() {
 }
 
 bool qova_MailLayer::init() {
-    const bool loaded = loadLayout("MAIL_LAYOUT", {.in = "layou_in", .out = "layou_out"});
+    if (!loadLayout("MAIL_LAYOUT", {.in = "layou_in", .out = "layou_out"})) return false;
     bindButton("btn_close", &qova_MailLayer::onClose);
     buildList();
     setKeysEnabled(true);
-    return loaded;
+    return true;
 }
 
 void qova_MailLayer::onEnter() {

@@ -16,8 +16,8 @@ constexpr int kMovesOnOffer = 5;
 }  // namespace
 
 bool qova_ContinueLayer::init() {
+    if (!loadLayout("CONTINUE_GAME_LAYOUT", {.in = "layout_in"})) return false;
     playSound("btnClick2");
-    loadLayout("CONTINUE_GAME_LAYOUT", {.in = "layout_in"});
     bindButton("btn_end", &qova_ContinueLayer::onEnd);
     bindButton("btn_add_moves", &qova_ContinueLayer::onAddMoves);
     find("label_cost").setPosition(find("btn_add_moves").size().centre());

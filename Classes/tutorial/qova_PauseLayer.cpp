@@ -19,7 +19,7 @@ void switchMusic(bool on) {
 }
 
 bool qova_PauseLayer::init() {
-    loadLayout("PAUSE_LAYOUT", {.in = "layer_in", .out = "layer_out"});
+    if (!loadLayout("PAUSE_LAYOUT", {.in = "layer_in", .out = "layer_out"})) return false;
     bindButton("btn_resume", &qova_PauseLayer::onResume);
     bindButton("btn_restart", &qova_PauseLayer::onRestart);
     bindButton("btn_quit", &qova_PauseLayer::onQuit);

@@ -6,7 +6,7 @@
 #include "Classes/play/qova_GameScene.h"
 
 bool qova_exitLayer::init() {
-    loadLayout("EXIT_LAYOUT", {.in = "layou_in", .out = "layou_out", .dims = false});
+    if (!loadLayout("EXIT_LAYOUT", {.in = "layou_in", .out = "layou_out", .dims = false})) return false;
     bindButton("btn_keep", &qova_exitLayer::onKeep);
     bindButton("btn_quit", &qova_exitLayer::onOut);
     setKeysEnabled(true);
