@@ -134,6 +134,23 @@ TEST_F(BossFight, CountsDownToItsAttackAndLosesHealthAsDamageArrives) {
     EXPECT_FALSE(boss->getIsAttack());
 }
 
+TEST_F(BossFight, EveryAttackPlaysToItsEndWhateverHitsTheBossMeanwhile) {
+    loadGame();
+    qova_GameBoss* boss =
+        add(qova_GameBoss::create(qova_BossData::SharedBossData()->GetBossByKey("C")), {300, 600});
+    for (int attack = 1; attack <= 2; ++attack) {
+        SCOPED_TRACE(attack);
+        boss->Attack();
+        EXPECT_TRUE(boss->getIsAttack());
+        tick(5);
+        boss->beAttack();
+        EXPECT_FALSE(boss->getIsBeAttack());
+        EXPECT_EQ(boss->armature()->movement(), "crow_Attack");
+        ASSERT_TRUE(waitUntil([&] { return !boss->getIsAttack(); }, 3));
+        EXPECT_EQ(boss->armature()->movement(), "crow_Standby");
+    }
+}
+
 // No screen shows the hero: this is where it plays.
 TEST_F(BossFight, TheHeroPlaysAMovementOnlyWhenItIsNotPlayingAlready) {
     loadGame();
