@@ -40,6 +40,7 @@ MyArmature* PoolManage::GetMyArmatureByKey(std::string_view key) {
 }
 
 void PoolManage::pushMyArmatureByKey(MyArmature* armature, std::string_view key) {
+    if (!armature) return;
     armature->stop();
     armature->stopAllActions();
     armature->setMovementHandler(nullptr);

@@ -100,10 +100,12 @@ void qova_GameBoss::playArmature(std::string_view movement) {
 
 void qova_GameBoss::Attack() {
     if (isDead_) return;
-    isAttacking_ = true;
     armature_->stopAllActions();
-    armature_->play(movementName("Attack"));
+    // The handler hears the attack's own start at once, so the boss counts as attacking only after that, and
+    // the start is never heard by what an earlier attack or hit left behind.
     armature_->setMovementHandler({this, &qova_GameBoss::AttackEndCallback});
+    armature_->play(movementName("Attack"));
+    isAttacking_ = true;
     playSound(boss_.attackSound);
 }
 

@@ -140,6 +140,8 @@ void qova_GameObj::discard() {
     RemoveGameObj();
     actionArmature = skillArmature = nullptr;
     numLabel = nullptr;
+    // A piece that has already gone has no armature left to give back.
     MyArmature* armature = std::exchange(objArmature, nullptr);
-    if (kind_.isPlainColour()) PoolManage::SharedPoolManage()->pushMyArmatureByKey(armature, kind_.key);
+    if (armature && kind_.isPlainColour())
+        PoolManage::SharedPoolManage()->pushMyArmatureByKey(armature, kind_.key);
 }

@@ -158,7 +158,11 @@ ActionPtr qova_MoveMode::flight(Vec2 from, Vec2 to, const qova_GameObj& piece) c
     const float pull = rightwards ? flyRight : flyLeft;
     const Vec2 second(from.x + (to.x - from.x) * pull, from.y);
     const float distance = glm::distance(Vec2(from.x, from.y + flyOffY), to);
-    const float time = distance / (director().visibleSize().height / 1.2f) + 0.2f * piece.getRemoveNum();
+    // Of a line that lay across, the piece nearest to where they fly goes first, whichever side that is.
+    const bool lastFirst = rightwards && piece.getRemoveNumType() != 0;
+    const int lateness = lastFirst ? piece.getRemoveCount() - piece.getRemoveNum() : piece.getRemoveNum();
+    const float time =
+        distance / (director().visibleSize().height / 1.2f) + 0.2f * static_cast<float>(lateness);
     return eased(Ease::SineOut, bezierTo(time, from, second, to));
 }
 

@@ -5,12 +5,10 @@
 #include "Classes/app/Sound.h"
 #include "Classes/board/qova_GameBoss.h"
 #include "Classes/data/UserData.h"
-#include "Classes/data/qova_ConfigData.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
 #include "Classes/rules/Busy.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
 #include "engine/core/Generator.h"
 
 using namespace engine;
@@ -21,10 +19,6 @@ constexpr float kRetryWait = 0.5f;
 // A target is held this long, so that the board waits while a throw is in the air.
 constexpr float kTargetHold = 5.55f;
 constexpr int kProjectileZ = boardZ::kEffect + 10;
-
-float configured(std::string_view key) {
-    return static_cast<float>(qova_ConfigData::SharedConfigData()->getIntValByKey(key, "0"));
-}
 
 }  // namespace
 
@@ -107,15 +101,10 @@ bool qova_MoveMode::throwAt(const char* picture, float drop, bool withSound,
     projectile->setScale(mapLayer->cellSize / kDrawnCellSize);
     mapLayer->addChild(projectile, kProjectileZ);
 
-    const float swing = start.x < end.x ? configured("flyRight") : configured("flyLeft");
-    const Vec2 bend{start.x + (end.x - start.x) * swing, start.y};
-    const float time =
-        glm::distance(start + Vec2(0, configured("flyOffY")), end) / (director().visibleSize().height / 1.2f);
     const WeakPtr<qova_GameObj> weakTarget(target);
-    projectile->run(
-        sequence(eased(Ease::SineOut, bezierTo(time, start, bend, end)),
-                 call([this, projectile, weakTarget, land] { (this->*land)(*projectile, weakTarget); })));
-    projectile->run(forever(rotateBy(0.5f, 360)));
+    projectile->run(sequence(flight(start, end, *target), call([this, projectile, weakTarget, land] {
+                                 (this->*land)(*projectile, weakTarget);
+                             })));
     if (withSound) playSound("boss_skill");
     target->run(delay(kTargetHold), actionTag::kMove);
     target->setIgnoreCheck(true);

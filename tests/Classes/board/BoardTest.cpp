@@ -366,5 +366,23 @@ TEST_F(BoardTest, AnArmatureComesBackFromItsPoolBare) {
     EXPECT_NE(pools.GetMyArmatureByKey("G"), crate);
 }
 
+TEST_F(BoardTest, APlainPieceDiscardedTwiceGivesItsArmatureBackOnce) {
+    Play play(*this, {.board = {"? A ?",  //
+                                "? ? ?", "? ? ?"}});
+    qova_GameObj& piece = *play.at({0, 1});
+    MyArmature* worn = piece.objArmature;
+    PoolManage& pools = *PoolManage::SharedPoolManage();
+    pools.onExit();
+    piece.discard();
+    piece.discard();
+    EXPECT_EQ(piece.objArmature, nullptr);
+
+    MyArmature* taken = pools.GetMyArmatureByKey("A");
+    EXPECT_EQ(taken, worn);
+    MyArmature* next = pools.GetMyArmatureByKey("A");
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, worn) << "in the pool twice";
+}
+
 }  // namespace
 }  // namespace test

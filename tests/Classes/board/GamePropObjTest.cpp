@@ -87,5 +87,49 @@ TEST_F(GamePropObjTest, TheBirdNeverActsAtOnceButWaitsAndThenIsUsed) {
     EXPECT_FALSE(user().getpropBirdSelected());
 }
 
+// The bottle, the rabbit and the horse take the whole board, so they stand on its middle cell wherever they
+// are dropped: on a tall board, and on one twice as wide as it is tall.
+TEST_F(GamePropObjTest, TheBottleTheRabbitAndTheHorseStandOnTheMiddleCell) {
+    struct Case {
+        int rows, cols;
+        Place middle;
+    };
+    for (const Case& shape : {Case{9, 7, {4, 3}}, Case{3, 6, {1, 3}}}) {
+        SCOPED_TRACE(::testing::PrintToString(shape.middle));
+        Play play(*this,
+                  {.board = Rows(shape.rows, fmt::format("{}", fmt::join(Rows(shape.cols, "?"), " ")))});
+        qova_MapLayer& board = play.board();
+        const Vec2 dropped = board.toWorld(board.positionOfItem(0, 0));
+        const Vec2 middle = board.positionOfItem(shape.middle);
+
+        qova_GamePropObj* bottle =
+            qova_GamePropObj::create(qova_GamePropData::getInstance()->GetPropByKey("C"));
+        bottle->setMapLayer(&board);
+        board.addChild(bottle);
+        ASSERT_TRUE(bottle->triggerPropSkill(dropped));
+        EXPECT_EQ(bottle->target().row, shape.middle.row);
+        EXPECT_EQ(bottle->target().col, shape.middle.col);
+        EXPECT_EQ(bottle->position(), middle);
+        EXPECT_EQ(user().getBottleMouth1().x, middle.x);
+        bottle->removeFromParent();
+
+        for (const int id : {1002, 1003}) {
+            SCOPED_TRACE(id);
+            qova_GamePropObj* pet =
+                qova_GamePropObj::create(qova_PetData::SharedPetData()->getPetSkillDataByIndex(id));
+            pet->setMapLayer(&board);
+            board.addChild(pet);
+            pet->createDragItem();
+            const WeakPtr<qova_GamePropObj> kept(pet);
+            ASSERT_TRUE(pet->triggerPetPropSkill(dropped));
+            // The rabbit hops there; its animation lasts longer than the hop.
+            wait(0.9f);
+            ASSERT_TRUE(kept);
+            EXPECT_EQ(pet->position(), middle);
+            pet->removeFromParent();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -1,5 +1,7 @@
 // The booster bar and its shop, played through real touches: a booster is picked from its slot, aimed at a
 // cell and fired, and whichever way that ends the bar is as it was and the board takes moves again.
+#include <map>
+
 #include "Classes/app/NativeEntries.h"
 #include "Classes/app/Notes.h"
 #include "Classes/economy/qova_PropStoreLayer.h"
@@ -210,6 +212,47 @@ TEST_F(Boosters, TheBottleShufflesEveryPieceAndLeavesNoneInside) {
     }
     EXPECT_TRUE(static_cast<qova_MoveMode&>(*play_->board().removeLogic).shuffleList.empty());
     EXPECT_EQ(user().GetPropCnt(kBottle), 2);
+    expectBarAtRest();
+}
+
+// Pieces that an attachment spared keep their places in the line that lay across. Flying into the bottle, the
+// one of each pair that stands nearer the bottle gets there first, from the left as from the right.
+TEST_F(Boosters, OfALineThatLayAcrossThePieceNearerTheBottleFliesInFirst) {
+    start(quietBoard(), 12);
+    const Place pairs[][2] = {{{0, 0}, {0, 1}}, {{4, 4}, {4, 3}}};
+    std::vector<std::pair<WeakPtr<qova_GameObj>, WeakPtr<qova_GameObj>>> farAndNear;
+    for (const auto& [far, near] : pairs) {
+        const int farFirst = far.col < near.col ? 0 : 1;
+        for (const Place at : {far, near}) {
+            qova_GameObj& piece = *play_->at(at);
+            piece.setRemoveCount(2);
+            piece.setRemoveNumType(1);
+            piece.setRemoveNum(at == far ? farFirst : 1 - farFirst);
+        }
+        farAndNear.emplace_back(play_->at(far), play_->at(near));
+    }
+
+    tap(slot(kBottle));
+    tap(cell({2, 2}));
+    // The frame on which each got there.
+    std::map<const qova_GameObj*, int> arrived;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& pair : farAndNear) {
+                for (const qova_GameObj* piece : {pair.first.get(), pair.second.get()}) {
+                    if (glm::distance(piece->position(), user().getBottleMouth1()) < 1)
+                        arrived.try_emplace(piece, frames);
+                }
+            }
+            return arrived.size() == 4;
+        },
+        3));
+    for (const auto& [far, near] : farAndNear) {
+        SCOPED_TRACE(::testing::PrintToString(near->place()));
+        EXPECT_LT(arrived[near.get()], arrived[far.get()]);
+    }
+    ASSERT_TRUE(waitUntil([] { return !user().getIsPropUsed(); }, 6));
+    play_->rest();
     expectBarAtRest();
 }
 

@@ -134,6 +134,23 @@ TEST_F(BossFight, CountsDownToItsAttackAndLosesHealthAsDamageArrives) {
     EXPECT_FALSE(boss->getIsAttack());
 }
 
+TEST_F(BossFight, EveryAttackPlaysToItsEndWhateverHitsTheBossMeanwhile) {
+    loadGame();
+    qova_GameBoss* boss =
+        add(qova_GameBoss::create(qova_BossData::SharedBossData()->GetBossByKey("C")), {300, 600});
+    for (int attack = 1; attack <= 2; ++attack) {
+        SCOPED_TRACE(attack);
+        boss->Attack();
+        EXPECT_TRUE(boss->getIsAttack());
+        tick(5);
+        boss->beAttack();
+        EXPECT_FALSE(boss->getIsBeAttack());
+        EXPECT_EQ(boss->armature()->movement(), "crow_Attack");
+        ASSERT_TRUE(waitUntil([&] { return !boss->getIsAttack(); }, 3));
+        EXPECT_EQ(boss->armature()->movement(), "crow_Standby");
+    }
+}
+
 // No screen shows the hero: this is where it plays.
 TEST_F(BossFight, TheHeroPlaysAMovementOnlyWhenItIsNotPlayingAlready) {
     loadGame();
@@ -208,6 +225,40 @@ TEST_F(BossFight, AnAttackWithNothingToHitStillHandsTheTouchesBack) {
         EXPECT_EQ(countOf("Q2") + countOf("Q") + countOf("X") + countOf("S2") + countOf("S"), 0);
         EXPECT_TRUE(playScene().takesMoves());
     }
+}
+
+// A throw flies as the pieces fly, without a spin: one at a piece that an attachment spared late in its line
+// lands 0.2 s later for each place before it.
+TEST_F(BossFight, AThrowAtAPieceLateInItsLineLandsLaterAndDoesNotSpin) {
+    Drawing drawing = dandelions("C");
+    drawing.board[4] = "Ke Kf B Ke Kc";
+    std::vector<int> flights;
+    for (const int place : {0, 3}) {
+        SCOPED_TRACE(place);
+        start(drawing);
+        boss().setSkillCD(1);
+        lineUp();
+        ASSERT_TRUE(waitUntil([&] { return boss().armature()->movement() == "crow_Attack"; }, 5));
+        play_->at({4, 2})->setRemoveNum(place);
+
+        const int attacked = frames;
+        bool seen = false;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (Node* child : play_->board().children()) {
+                    const auto* pebble = dynamic_cast<const Sprite*>(child);
+                    if (!pebble || pebble->picture() != pictures().get("BOSS/xq.png")) continue;
+                    seen = true;
+                    EXPECT_EQ(pebble->rotation(), 0);
+                }
+                return countOf("X") == 1;
+            },
+            5));
+        EXPECT_TRUE(seen);
+        flights.push_back(frames - attacked);
+        settle();
+    }
+    EXPECT_NEAR(flights[1] - flights[0], 0.6f / playtest::kFrame, 2);
 }
 
 TEST_F(BossFight, PlainPiecesHurtTheBossAndItsFallWinsTheLevel) {
