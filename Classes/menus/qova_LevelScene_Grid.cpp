@@ -75,8 +75,7 @@ Vec2 placeOf(int level, int levels, float width, float buttonWidth) {
     const float gap = (width - kColumns * buttonWidth) / (kColumns + 1);
     const int column = (level + kColumns - 1) % kColumns;
     const int rowFromBottom = (levels - level) / kColumns;
-    return {gap + column * (gap + buttonWidth) + buttonWidth / 2,
-            static_cast<float>(rowFromBottom * kRowPitch + kRowPitch / 2)};
+    return {gap + column * (gap + buttonWidth) + buttonWidth / 2, (rowFromBottom + 0.5f) * kRowPitch};
 }
 
 Node* makeGrid(float width, int levels, int unlocked) {
