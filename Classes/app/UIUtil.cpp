@@ -30,7 +30,7 @@ void addLevelNumber(Sprite& button, int level, Size buttonSize) {
     Label* number =
         Label::createFromAtlas(std::to_string(level), "UI/Mathfont/font_game&buy&level .png", {23, 28}, '0');
     number->setScale(1.5f);
-    number->setPosition(buttonSize.at({0.5f, 0.63f}));
+    number->setPosition(buttonSize.at({0.5f, 0.63f}) + Vec2(5, 0));
     button.addChild(number);
 }
 

@@ -31,19 +31,25 @@ std::string_view soundOfMusic(int number) {
     }
 }
 
+bool isNameAndFile(const Json& entry) {
+    return entry.isList() && entry.items().size() == 2 && entry[0].isText() && entry[1].isText();
+}
+
 }  // namespace
 
 void qova_SoundController::InitSoundData(std::string_view path) {
     musicPlaying_ = true;
+    isLoaded_ = true;
     const JsonDocument document = JsonDocument::load(path);
-    decltype(files_) loaded;
-    for (const Json& entry : document.root()["soundUrl"].items())
-        loaded.try_emplace(entry[0].text(), entry[1].text());
-    if (!document.ok()) {
-        misses().report("sound table", path, document.fault());
-        return;
+    for (const Json& entry : document.root()["soundUrl"].items()) {
+        // One broken line must not silence the rest of the game.
+        if (!isNameAndFile(entry)) {
+            entry.refuse("expected a name and a file");
+            continue;
+        }
+        files_.try_emplace(entry[0].text(), entry[1].text());
     }
-    files_.merge(loaded);
+    if (!document.ok()) misses().report("sound table", path, document.fault());
     // The two that a first cascade would otherwise wait for.
     for (const char* name : {"drop", "remove"}) {
         if (const auto file = fileOf(name); !file.empty()) audio().preloadEffect(file);
@@ -53,6 +59,14 @@ void qova_SoundController::InitSoundData(std::string_view path) {
 std::string_view qova_SoundController::fileOf(std::string_view name) const {
     const auto found = files_.find(name);
     return found == files_.end() ? std::string_view() : found->second;
+}
+
+std::string_view qova_SoundController::fileToPlay(std::string_view name) const {
+    if (name.empty()) return {};
+    const auto found = files_.find(name);
+    if (found != files_.end()) return found->second;
+    if (isLoaded_) misses().report("sound", name);
+    return {};
 }
 
 bool qova_SoundController::playedJustNow(std::string_view file) const {
@@ -65,7 +79,7 @@ bool qova_SoundController::playedJustNow(std::string_view file) const {
 }
 
 void qova_SoundController::effectSound(std::string_view name) {
-    const std::string_view file = fileOf(name);
+    const std::string_view file = fileToPlay(name);
     if (file.empty() || playedJustNow(file) || !UserData::sharedUserData()->GetIsSoundOn()) return;
     audio().playEffect(file);
     lastPlayed_.insert_or_assign(std::string(file), millisecondNow());
@@ -89,7 +103,7 @@ void qova_SoundController::backgroundSound(int number, bool /*loop*/) {
     }
     const std::string_view sound = soundOfMusic(number);
     if (sound.empty()) return;
-    if (const auto file = fileOf(sound); !file.empty()) audio().playMusic(file, true);
+    if (const auto file = fileToPlay(sound); !file.empty()) audio().playMusic(file, true);
     // Started all the same, so that switching music on has the right track to resume.
     if (!musicOn) setBackgroundSound(false);
 }

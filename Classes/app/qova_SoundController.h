@@ -22,7 +22,8 @@ class qova_SoundController {
 public:
     static qova_SoundController* shareSoundController() { return Shared<qova_SoundController>::get(); }
 
-    // Until this has run, and for any name that the table lacks, nothing plays.
+    // Until this has run, and for any name that the table lacks, nothing plays; once it has, such a name is a
+    // miss. A broken line of the table is skipped, and the table reported.
     void InitSoundData(std::string_view path);
 
     // A file is not started again within about a tenth of a second, however many pieces ask for it.
@@ -42,9 +43,12 @@ public:
     // game returns from the background.
     PROPERTY(bool, isPauseMusic, setPauseMusic, musicPlaying_) = false;
 
+    // Empty for a name that the table lacks. The first also counts it as a miss.
+    std::string_view fileToPlay(std::string_view name) const;
     std::string_view fileOf(std::string_view name) const;
     bool playedJustNow(std::string_view file) const;
 
+    bool isLoaded_ = false;
     std::map<std::string, std::string, std::less<>> files_;
     std::map<std::string, int, std::less<>> lastPlayed_;
 };

@@ -7,6 +7,7 @@
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_ConfigData.h"
 #include "Classes/data/qova_LevelMapData.h"
+#include "Classes/economy/qova_PromotionData.h"
 #include "Classes/menus/qova_MainScene.h"
 #include "Classes/tutorial/qova_PlayLayer.h"
 #include "Classes/tutorial/qova_TutorialManager.h"
@@ -168,7 +169,9 @@ void qova_LevelScene::transformOutCallback() {
 }
 
 void qova_LevelScene::onFrameEvent(Armature&, const std::string& event) {
-    if (event == "out_end") transformOutCallback();
+    if (event != "out_end") return;
+    transformOutCallback();
+    InitFaceBookAwardLayer(qova_PromotionData::SharedPromotionData()->isShowFaceBookLoginAwardLayer());
 }
 
 void qova_LevelScene::onAnimationEvent(Armature& armature, MovementEvent, const std::string& /*movement*/) {

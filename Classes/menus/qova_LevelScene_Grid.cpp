@@ -69,22 +69,23 @@ void addRails(Node& grid, int rows) {
     }
 }
 
+// Level i stands in column i mod 3 and in row (levels - i) / 3 from the bottom, so the rows read 1-2-3, 4-5-6
+// from the top when the count is a multiple of three; otherwise the top row is the short one.
+Vec2 placeOf(int level, int levels, float width, float buttonWidth) {
+    const float gap = (width - kColumns * buttonWidth) / (kColumns + 1);
+    const int column = (level + kColumns - 1) % kColumns;
+    const int rowFromBottom = (levels - level) / kColumns;
+    return {gap + column * (gap + buttonWidth) + buttonWidth / 2, (rowFromBottom + 0.5f) * kRowPitch};
+}
+
 Node* makeGrid(float width, int levels, int unlocked) {
     Node* grid = Node::create();
-    const int height = kRowPitch * levels / kColumns;
-    grid->setSize({width, static_cast<float>(height)});
+    // Every row, the short one too, so that the scroll can bring each button into the window.
+    grid->setSize({width, static_cast<float>(rowCount(levels) * kRowPitch)});
     addRails(*grid, rowCount(levels));
     for (int level = 1; level <= levels; ++level) {
         qova_LevelSprite* button = qova_LevelSprite::create(level, level <= unlocked);
-        const float buttonWidth = button->size().width;
-        const float gap = (width - kColumns * buttonWidth) / (kColumns + 1);
-        // The rows wind back and forth, so the walk from one row to the next is a single step down.
-        const int rowFromTop = (level - 1) / kColumns;
-        const int across = (level - 1) % kColumns;
-        const int column = rowFromTop % 2 == 0 ? across : kColumns - 1 - across;
-        const int rowFromBottom = (levels - level) / kColumns;
-        button->setPosition(
-            {gap + column * (gap + buttonWidth) + buttonWidth / 2, (rowFromBottom + 0.5f) * kRowPitch});
+        button->setPosition(placeOf(level, levels, width, button->size().width));
         grid->addChild(button);
     }
     return grid;

@@ -78,6 +78,19 @@ TEST_F(UIUtilTest, ALevelButtonShowsItsStarsAndNumberOnBothLooks) {
     }
 }
 
+// A little right of the middle, on the lantern's glass, and in the same place of both looks.
+TEST_F(UIUtilTest, ALevelButtonsNumberStandsFivePointsRightOfTheMiddle) {
+    const MenuItem* button = levelButton(12, 3);
+    const Size lantern = button->normalLook()->size();
+    for (const Node* look : {button->normalLook(), button->pressedLook()}) {
+        std::vector<Vec2> numbers;
+        for (const Node* child : look->children())
+            if (dynamic_cast<const Label*>(child)) numbers.push_back(child->position());
+        ASSERT_EQ(numbers.size(), 1);
+        EXPECT_THAT(numbers[0], test::IsNear(Vec2(lantern.width / 2 + 5, 0.63f * lantern.height)));
+    }
+}
+
 TEST_F(UIUtilTest, AMenuInAScrollViewFiresForAShortTapAndScrollsForADrag) {
     ScrollView* view = add(ScrollView::create());
     view->content().setSize({720, 5000});

@@ -29,7 +29,7 @@ struct SoundTest : test::GameStage {
 
 TEST_F(SoundTest, AFileIsNotStartedTwiceWithinATenthOfASecond) {
     EXPECT_THAT(speakers.preloaded, ElementsAre("drop.ogg"));
-    EXPECT_FALSE(plays("mute") || plays("unknown"));
+    EXPECT_FALSE(plays("mute"));
     for (int round = 0; round < 20; ++round) {
         EXPECT_TRUE(plays("drop"));
         clock.advance(0.099);
@@ -69,11 +69,32 @@ TEST_F(SoundTest, WithMusicOffATrackWaitsPausedForTheSwitch) {
     EXPECT_EQ(speakers.audibleMusic(), "play.ogg");
 }
 
-TEST_F(SoundTest, ABrokenTableAddsNothing) {
-    resources.write("broken.json", R"({"soundUrl": [["new", "drop.ogg"], ["short"]]})");
+TEST_F(SoundTest, ABrokenElementIsSkippedAndTheRestOfTheTablePlays) {
+    resources.write("broken.json",
+                    R"({"soundUrl": [["new", "drop.ogg"], ["short"], 7, ["odd", 3], ["late", "play.ogg"]]})");
     sound.InitSoundData("broken.json");
-    EXPECT_FALSE(plays("new"));
-    EXPECT_THAT(claimMisses(), ElementsAre("sound table broken.json"));
+    EXPECT_TRUE(plays("new"));
+    EXPECT_TRUE(plays("late"));
+    EXPECT_TRUE(plays("bgm1")) << "the earlier table stays";
+    EXPECT_FALSE(plays("short") || plays("odd"));
+    EXPECT_THAT(claimMisses(), ElementsAre("sound table broken.json", "sound short", "sound odd"));
+
+    resources.write("empty.json", R"({"sounds": []})");
+    sound.InitSoundData("empty.json");
+    clock.advance(1);
+    EXPECT_TRUE(plays("new"));
+    EXPECT_THAT(claimMisses(), ElementsAre("sound table empty.json"));
+}
+
+TEST_F(SoundTest, ANameThatTheTableLacksIsAMissAndAnEmptyNameIsSilence) {
+    sound.effectSound("");
+    sound.risingSound("drop", 4);
+    EXPECT_THAT(std::exchange(speakers.effects, {}), ElementsAre("drop.ogg"));
+    EXPECT_THAT(claimMisses(), testing::IsEmpty());
+
+    EXPECT_FALSE(plays("unknown"));
+    sound.backgroundSound(104);
+    EXPECT_THAT(claimMisses(), ElementsAre("sound unknown", "sound bg_music_Billing"));
 }
 
 TEST_F(SoundTest, EveryFileOfTheShippedTableExists) {

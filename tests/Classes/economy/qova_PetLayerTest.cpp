@@ -85,6 +85,7 @@ TEST_F(PetScreenTest, HazelnutsUnlockTheSquirrelAndStarsRaiseItTillItIsFullyGrow
     EXPECT_EQ(user().getLootItemCnt(1), 3);
     EXPECT_EQ(user().GetUserGold(), 50);
     EXPECT_EQ(petMovement(), "squirrel_Unlock");
+    EXPECT_TRUE(sounded("unlockPet"));
     wait(1.5f);
     EXPECT_THAT(takeHeard(), ElementsAre("notify_unlock_skill:1001", "unlock_anim_end:1001"));
     EXPECT_EQ(petMovement(), "squirrel_Standby");
@@ -96,6 +97,7 @@ TEST_F(PetScreenTest, HazelnutsUnlockTheSquirrelAndStarsRaiseItTillItIsFullyGrow
     EXPECT_EQ(text("upgrade_stars_num"), "/10");
     tap(named("pet_btn_upgrade"));
     EXPECT_EQ(petMovement(), "squirrel_Upgrade");
+    EXPECT_TRUE(sounded("uplvl"));
     wait(1.5f);
     EXPECT_EQ(user().getPetLevel(kSquirrel), 2);
     EXPECT_EQ(user().getUsedStars(), 10);

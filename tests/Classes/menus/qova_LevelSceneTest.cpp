@@ -1,4 +1,7 @@
 #include "Classes/app/Tags.h"
+#include "Classes/economy/qova_PromotionData.h"
+#include "Classes/social/qova_FaceBookAwardLayer.h"
+#include "engine/animation/ArmatureLibrary.h"
 #include "tests/Classes/support/MenuStage.h"
 
 namespace {
@@ -12,17 +15,18 @@ struct MapTest : test::MenuStage {
     std::size_t dialogs() { return all<qova_PlayLayer>().size(); }
 };
 
-TEST_F(MapTest, LevelsWindThreeToARowFromTheTopAndOnlyUnlockedOnesOpen) {
+TEST_F(MapTest, LevelsStandThreeToARowReadingFromTheTopAndOnlyUnlockedOnesOpen) {
     configure("max_level,75");
     user().SetUnlockLevel(2);
     openMap();
     EXPECT_EQ(all<qova_LevelSprite>().size(), 75);
     for (const auto& [level, place] : {std::pair(1, Vec2(130, 970)),
+                                       {2, {360, 970}},
                                        {3, {590, 970}},
-                                       {4, {590, 750}},
-                                       {6, {130, 750}},
+                                       {4, {130, 750}},
+                                       {6, {590, 750}},
                                        {7, {130, 530}},
-                                       {12, {130, 310}}})
+                                       {12, {590, 310}}})
         EXPECT_THAT(button(level).worldPosition(), IsNear(place)) << level;
     EXPECT_NE(speaker.audibleMusic(), "");
     EXPECT_EQ(covers(), 0);
@@ -36,6 +40,38 @@ TEST_F(MapTest, LevelsWindThreeToARowFromTheTopAndOnlyUnlockedOnesOpen) {
     EXPECT_FALSE(sounded("swipe_in_out"));
     wait(0.35f);
     EXPECT_TRUE(sounded("swipe_in_out"));
+}
+
+// A count that is not a multiple of three leaves the top row short, and still every level has a place.
+TEST_F(MapTest, EveryOneOfSeventySixLevelsHasItsOwnPlaceAndATapThereOpensThatLevel) {
+    configure("max_level,76");
+    writeLevel(76);
+    user().SetUnlockLevel(76);
+    openMap();
+    const std::vector<qova_LevelSprite*> buttons = all<qova_LevelSprite>();
+    ASSERT_EQ(buttons.size(), 76);
+    for (std::size_t one = 0; one < buttons.size(); ++one) {
+        for (std::size_t other = one + 1; other < buttons.size(); ++other) {
+            const Rect a = buttons[one]->bounds();
+            const Rect b = buttons[other]->bounds();
+            const bool apart = a.right() <= b.left() || b.right() <= a.left() || a.top() <= b.bottom() ||
+                               b.top() <= a.bottom();
+            EXPECT_TRUE(apart) << one + 1 << " and " << other + 1;
+        }
+    }
+
+    ScrollView& levels = named<ScrollView>("levels");
+    for (int level = 1; level <= 76; ++level) {
+        // Brought as near the middle of the window as a drag could bring it.
+        levels.setOffset({0, levels.size().height / 2 - button(level).position().y});
+        levels.setOffset(levels.restingOffset());
+        tapLevel(level);
+        ASSERT_EQ(dialogs(), 1) << level;
+        EXPECT_EQ(text("label_level"), std::to_string(level));
+        EXPECT_EQ(user().GetSelectLevel(), level);
+        tap(named("common_btn_close"));
+        wait(kSettle);
+    }
 }
 
 TEST_F(MapTest, OpensOnTheNewestLevelOrOnOneSelectedWellBeforeIt) {
@@ -183,6 +219,20 @@ TEST_F(MapTest, TheUnboundOpenerWaitsWhileTheMapIsBusy) {
     openMap();
     map().onPlay(1);
     EXPECT_TRUE(map().findChild(dialogTag::kPreLevel));
+}
+
+TEST_F(MapTest, TheCoversEndEventOpensTheRewardForConnectingOnlyWhenItIsDue) {
+    openMap();
+    armatures().load("UI/MainUI/qova_transform/qova_transform.ExportJson");
+    Armature* leaves = add(Armature::create("qova_transform"));
+    const auto popups = [&] { return all<qova_FaceBookAwardLayer>().size(); };
+    for (const auto& [due, event, opened] :
+         {std::tuple(false, "out_end", 0), {true, "in_end", 0}, {true, "out_end", 1}}) {
+        qova_PromotionData::SharedPromotionData()->setShowFaceBookLoginAwardLayer(due);
+        map().onFrameEvent(*leaves, event);
+        wait(1);
+        EXPECT_EQ(popups(), opened) << due << " " << event;
+    }
 }
 
 TEST_F(MapTest, ALevelsPageChangesPlacesWithThePageBeforeIt) {
