@@ -166,7 +166,6 @@ public:
     void guardClicks();
     void blockForFlight();
     void unblockAfterFlight();
-    void payWhatIsInFlight();
 
     static constexpr float kTimerScale = 0.6f;
     static inline engine::WeakPtr<qova_LevelScene> current_;
@@ -176,8 +175,7 @@ public:
     bool entryChainDone_ = false;
     bool busy_ = false;
     bool leaving_ = false;
-    // What is flying to the top bar, and not yet paid.
-    int videoCoinsInFlight_ = 0;
+    // Hearts on their way to the top bar, whose lives the bar does not show yet.
     int refillsInFlight_ = 0;
 
     engine::RefPtr<engine::ScrollView> scrollView_;
