@@ -59,8 +59,8 @@ public:
 
     // The offers (qova_LevelScene_Offers.cpp). Opens the new-player pack's offer over the map.
     void showNewbie();
-    // Pack 10 has been credited: the offer is taken and its boosters are handed out, once.
-    void NewbieOK();
+    // Pack 10 has been credited, and its boosters with it: the map shows them arriving, the first time.
+    void NewbieOK(int boostersHandedOut);
     // Opens the popup that pays for connecting to the social network, unless that has been paid; then it
     // offers the new-player pack instead, from level 18 on. Nothing when `flag` is false.
     void InitFaceBookAwardLayer(bool flag);
