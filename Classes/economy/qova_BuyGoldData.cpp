@@ -52,15 +52,11 @@ const Pack& packOf(std::string_view productId) {
 
 // The gold of every completion is credited; the boosters come with the first only, wherever the store's
 // answer finds the player.
-bool takeNewPlayerPack() {
+void takeNewPlayerPack() {
     UserData& user = *UserData::sharedUserData();
-    if (user.GetIsNewbie()) {
-        logInfo("the new-player pack has been taken before");
-        return false;
-    }
+    if (user.GetIsNewbie()) return logInfo("the new-player pack has been taken before");
     user.SetIsNewbie();
     for (const int booster : kNewPlayerBoosters) user.SetPropCnt(booster, user.GetPropCnt(booster) + 1);
-    return true;
 }
 
 }  // namespace
@@ -78,15 +74,14 @@ void qova_BuyGoldData::buySucc(std::string_view productId) {
     logDebug("puchase success!!!");
 
     const Pack& pack = packOf(productId);
-    bool boostersHandedOut = false;
     {
         const Store::Batch credit;
         UserData::sharedUserData()->addGold(pack.gold);
-        if (pack.offer == Offer::NewPlayer) boostersHandedOut = takeNewPlayerPack();
+        if (pack.offer == Offer::NewPlayer) takeNewPlayerPack();
     }
     notifications().post(note::kGoldModify);
     if (pack.offer == Offer::NewPlayer) {
-        notifications().post(note::kNewbieOk, boostersHandedOut ? 1 : 0);
+        notifications().post(note::kNewbieOk);
     } else {
         notifications().post(note::kPurchaseSucc, pack.number);
     }

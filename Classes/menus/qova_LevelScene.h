@@ -60,7 +60,7 @@ public:
     // The offers (qova_LevelScene_Offers.cpp). Opens the new-player pack's offer over the map.
     void showNewbie();
     // Pack 10 has been credited, and its boosters with it: the map shows them arriving, the first time.
-    void NewbieOK(int boostersHandedOut);
+    void NewbieOK();
     // Opens the popup that pays for connecting to the social network, unless that has been paid; then it
     // offers the new-player pack instead, from level 18 on. Nothing when `flag` is false.
     void InitFaceBookAwardLayer(bool flag);
@@ -175,6 +175,7 @@ public:
     bool entryChainDone_ = false;
     bool busy_ = false;
     bool leaving_ = false;
+    bool newPlayerPackShown_ = false;
     // Hearts on their way to the top bar, whose lives the bar does not show yet.
     int refillsInFlight_ = 0;
 

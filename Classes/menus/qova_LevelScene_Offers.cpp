@@ -37,8 +37,8 @@ void qova_LevelScene::InitFaceBookAwardLayer(bool flag) {
 
 // The credit has recorded the pack as taken and handed out its boosters; the map shows them arriving, the
 // first time only.
-void qova_LevelScene::NewbieOK(int boostersHandedOut) {
-    if (!boostersHandedOut) return;
+void qova_LevelScene::NewbieOK() {
+    if (std::exchange(newPlayerPackShown_, true)) return;
     armatures().load(kCelebrationFile);
     Armature* celebration = Armature::create("newhand_prop");
     celebration->setPosition(director().visibleSize().centre());
