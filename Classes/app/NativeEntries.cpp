@@ -26,6 +26,8 @@ void paySucc(std::string_view productId) {
 }
 
 void coinsReward() {
+    // The day's count of videos and their gold are saved together.
+    const Store::Batch reward;
     store().setInt(key::kVideosToday, store().getInt(key::kVideosToday) + 1);
     qova_LevelScene::GetInstance()->showVideoCallBack();
     logDebug("a video was watched");

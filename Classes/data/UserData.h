@@ -216,7 +216,7 @@ private:
     void InitData();
     int readNumber(std::string_view key, int fallback = 0) const;
     void writeNumber(std::string_view key, std::int64_t value);
-    void checkSignIn(std::int64_t today, int dayOfMonth);
+    void checkSignIn(std::int64_t today);
 
     static inline UserData* mUserData = nullptr;
 };

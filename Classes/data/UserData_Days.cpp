@@ -24,7 +24,7 @@ void UserData::getGetAwardsDay() {
         return;
     }
     const engine::LocalTime now = engine::wallClock().localNow();
-    checkSignIn(now.dateNumber(), now.day);
+    checkSignIn(now.dateNumber());
 }
 
 void UserData::initTime(const std::vector<std::string>& date) {
@@ -33,13 +33,17 @@ void UserData::initTime(const std::vector<std::string>& date) {
 
     const std::int64_t today = engine::LocalTime{year_, month_, day_}.dateNumber();
     OpJni::toJnilog(std::to_string(today));
-    checkSignIn(today, day_);
+    checkSignIn(today);
 }
 
-void UserData::checkSignIn(std::int64_t today, int dayOfMonth) {
-    const bool isOpen = getGetAwardsDayData() < today;
-    // A sign-in that was made today already belongs to the new month, and must survive a restart.
-    if (dayOfMonth == 1 && checkedDate_ < today && isOpen) setGetAwardsDayNum(0);
+void UserData::checkSignIn(std::int64_t today) {
+    const std::int64_t lastSignIn = getGetAwardsDayData();
+    const bool isOpen = lastSignIn < today;
+    // The month's run starts again at its first check, on whichever day the player comes. A sign-in made this
+    // month already belongs to the new run, and survives a restart.
+    constexpr int kDaysOfAMonth = 100;
+    const bool isNewMonth = lastSignIn / kDaysOfAMonth < today / kDaysOfAMonth;
+    if (isNewMonth && getGetAwardsDayNum() != 0) setGetAwardsDayNum(0);
     checkedDate_ = today;
     engine::notifications().post(note::kEverySign, isOpen ? 1 : 0);
 }

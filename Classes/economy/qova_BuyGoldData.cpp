@@ -9,6 +9,7 @@
 #include "analytics/MobClickCpp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
+#include "engine/io/Store.h"
 
 using namespace engine;
 
@@ -40,11 +41,22 @@ constexpr Pack kPacks[] = {
     {10, 50, 1.99, Offer::NewPlayer},
 };
 constexpr Pack kUnknownPack{0, 0, 0, Offer::Shop};
+// The boosters of the new-player pack, one of each: the bottle, the wand and the firecracker.
+constexpr int kNewPlayerBoosters[] = {2, 3, 4};
 constexpr int kAnalyticsSource = 1;
 
 const Pack& packOf(std::string_view productId) {
     const auto* found = std::ranges::find(kPacks, productId, &Pack::productId);
     return found == std::end(kPacks) ? kUnknownPack : *found;
+}
+
+// The gold of every completion is credited; the boosters come with the first only, wherever the store's
+// answer finds the player.
+void takeNewPlayerPack() {
+    UserData& user = *UserData::sharedUserData();
+    if (user.GetIsNewbie()) return logInfo("the new-player pack has been taken before");
+    user.SetIsNewbie();
+    for (const int booster : kNewPlayerBoosters) user.SetPropCnt(booster, user.GetPropCnt(booster) + 1);
 }
 
 }  // namespace
@@ -62,7 +74,11 @@ void qova_BuyGoldData::buySucc(std::string_view productId) {
     logDebug("puchase success!!!");
 
     const Pack& pack = packOf(productId);
-    UserData::sharedUserData()->addGold(pack.gold);
+    {
+        const Store::Batch credit;
+        UserData::sharedUserData()->addGold(pack.gold);
+        if (pack.offer == Offer::NewPlayer) takeNewPlayerPack();
+    }
     notifications().post(note::kGoldModify);
     if (pack.offer == Offer::NewPlayer) {
         notifications().post(note::kNewbieOk);

@@ -12,6 +12,7 @@
 #include "Classes/social/qova_FacebookMgr.h"
 #include "analytics/MobClickCpp.h"
 #include "engine/core/Notifications.h"
+#include "engine/io/Store.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -81,7 +82,12 @@ void qova_BuyLifeLayer::purchase(int price) {
         return removeFromParent();
     }
     playSound("lifeuse");
-    user().SetUserGold(user().GetUserGold() - price);
+    {
+        // The lives are the player's from here; the map's heart only shows them arriving.
+        const Store::Batch payment;
+        user().SetUserGold(user().GetUserGold() - price);
+        user().SetUserLives(user().GetMaxLives());
+    }
     notifications().post(note::kGoldModify);
     const int height = lifeIconHeight();
     addChild(qova_TouchSwallowLayer::create(), kBlockerZ, kBlockerTag);

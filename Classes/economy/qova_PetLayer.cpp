@@ -92,8 +92,8 @@ void qova_PetLayer::onEnter() {
     observe(note::kShowPetSceneDialog, &qova_PetLayer::doHideLayout);
     observe(note::kUnlockAnimEnd, &qova_PetLayer::unlockAnimEnd);
     observe(note::kEndPetSceneDialog, &qova_PetLayer::doClose);
-    const int last = user().getLastSelectedPetIndex();
-    showPetData(last == 0 ? kFirstPet : last);
+    // The same pet as the selector, so that the lesson's mask has the squirrel's unlock button under it.
+    showPetData(qova_PetSkillLayer::firstPetShown());
 }
 
 void qova_PetLayer::onExit() {

@@ -78,11 +78,15 @@ void qova_PetSkillLayer::initPetSkillState() {
     updateSignStatus();
 }
 
-void qova_PetSkillLayer::pickFirst() {
+int qova_PetSkillLayer::firstPetShown() {
     const int last = user().getLastSelectedPetIndex();
     const bool tutorialDue = user().GetSelectLevel() == kTutorialLevel &&
                              user().getBoolWithKey(key::kPetTutorial, true) && isLocked(kFirstPet);
-    clickLogic(tutorialDue || last == 0 ? kFirstPet : last);
+    return tutorialDue || last == 0 ? kFirstPet : last;
+}
+
+void qova_PetSkillLayer::pickFirst() {
+    clickLogic(firstPetShown());
 }
 
 void qova_PetSkillLayer::onEnter() {

@@ -19,6 +19,9 @@ public:
     static constexpr int kSignTag = 100;
 
     static qova_PetSkillLayer* create() { return engine::makeAndInit<qova_PetSkillLayer>(); }
+    // The pet that the selector and the pet screen open on: the squirrel while its unlock is being taught on
+    // level 2, else the pet shown last, else the squirrel.
+    static int firstPetShown();
     ~qova_PetSkillLayer() override { petBoxes_.clear(); }
     bool init();
     void onEnter() override;

@@ -4,7 +4,9 @@
 #include "Classes/app/Sound.h"
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_GamePropData.h"
+#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
+#include "engine/io/Store.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -12,6 +14,12 @@ using namespace engine;
 namespace {
 
 constexpr int kPressedOpacity = 210;
+constexpr int kFirstBooster = 1;
+constexpr int kLastBooster = 4;
+
+bool isForSale(int booster) {
+    return booster >= kFirstBooster && booster <= kLastBooster;
+}
 
 }  // namespace
 
@@ -25,9 +33,16 @@ bool qova_PropStoreLayer::init() {
 }
 
 void qova_PropStoreLayer::updatePropInfo(int code) {
-    booster_ = code % 10;
-    for (int number = 1; number <= 4; ++number)
+    const int booster = code % 10;
+    booster_ = isForSale(booster) ? booster : 0;
+    for (int number = kFirstBooster; number <= kLastBooster; ++number)
         find(fmt::format("Image_prop_{}", number)).setVisible(number == booster_);
+    if (booster_ == 0) {
+        // Nothing to sell: the shop shows no price and only its close button does anything.
+        logWarning("the booster shop has no booster for the code {}", code);
+        for (const char* label : {"label_prop_cost", "label_prop_cnt", "deslabel"}) setText(label, "");
+        return;
+    }
     const GameProp& record = qova_GamePropData::getInstance()->GetPropByIndex(booster_ - 1);
     setText("label_prop_cost", std::to_string(record.price));
     setText("label_prop_cnt", fmt::format("*{}", record.packSize));
@@ -44,16 +59,21 @@ void qova_PropStoreLayer::onBuy() {
 }
 
 void qova_PropStoreLayer::purchase(int price) {
+    if (!isForSale(booster_)) return;
     UserData& user = *UserData::sharedUserData();
     if (user.GetUserGold() < price) {
         playSound("btnClick");
         return notifications().post(note::kOpenShop);
     }
     playSound("item_collect");
-    user.SetUserGold(user.GetUserGold() - price);
+    {
+        // The pack flies into its slot afterwards; it is the player's from here.
+        const Store::Batch payment;
+        user.SetUserGold(user.GetUserGold() - price);
+        const GameProp& record = qova_GamePropData::getInstance()->GetPropByIndex(booster_ - 1);
+        user.SetPropCnt(booster_, user.GetPropCnt(booster_) + record.packSize);
+    }
     notifications().post(note::kGoldModify);
-    const GameProp& record = qova_GamePropData::getInstance()->GetPropByIndex(booster_ - 1);
-    user.SetPropCnt(booster_, user.GetPropCnt(booster_) + record.packSize);
     notifications().post(note::kPurchaseProp, booster_);
     giveTouchesBack();
     stopListening();

@@ -71,7 +71,6 @@ void qova_LevelScene::onEnterTransitionDidFinish() {
 void qova_LevelScene::onExit() {
     logDebug("LevelScene OnExit");
     notifications().stopObserving(*this);
-    payWhatIsInFlight();
     notifications().post(note::kEndTransform);
     unschedule(&qova_LevelScene::countBackwardsSalesPromotion);
     Layer::onExit();

@@ -59,7 +59,7 @@ public:
 
     // The offers (qova_LevelScene_Offers.cpp). Opens the new-player pack's offer over the map.
     void showNewbie();
-    // Pack 10 has been credited: the offer is taken and its boosters are handed out, once.
+    // Pack 10 has been credited, and its boosters with it: the map shows them arriving, the first time.
     void NewbieOK();
     // Opens the popup that pays for connecting to the social network, unless that has been paid; then it
     // offers the new-player pack instead, from level 18 on. Nothing when `flag` is false.
@@ -166,7 +166,6 @@ public:
     void guardClicks();
     void blockForFlight();
     void unblockAfterFlight();
-    void payWhatIsInFlight();
 
     static constexpr float kTimerScale = 0.6f;
     static inline engine::WeakPtr<qova_LevelScene> current_;
@@ -176,8 +175,8 @@ public:
     bool entryChainDone_ = false;
     bool busy_ = false;
     bool leaving_ = false;
-    // What is flying to the top bar, and not yet paid.
-    int videoCoinsInFlight_ = 0;
+    bool newPlayerPackShown_ = false;
+    // Hearts on their way to the top bar, whose lives the bar does not show yet.
     int refillsInFlight_ = 0;
 
     engine::RefPtr<engine::ScrollView> scrollView_;

@@ -58,6 +58,8 @@ void qova_LevelScene::lifeRecoverTimer() {
     }
     endUnlimitedLives();
     notifications().post(note::kAdjustScrollView);
+    // A refill is saved before its heart flies; the bar fills when the heart lands.
+    if (refillsInFlight_ > 0) return;
     if (!livesAreFull()) countDownToNextLife();
     if (livesAreFull()) showFullBar();
 }

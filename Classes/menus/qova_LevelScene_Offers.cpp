@@ -7,7 +7,6 @@
 #include "Classes/social/qova_FaceBookAwardLayer.h"
 #include "engine/animation/ArmatureLibrary.h"
 #include "engine/core/Director.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
 
 using namespace engine;
@@ -17,8 +16,6 @@ namespace {
 constexpr int kCelebrationZ = 300;
 constexpr const char* kCelebrationFile = "UI/Export/json/res/exportJson/newhand_prop.ExportJson";
 constexpr const char* kNewbieIcon = "btn_newhand";
-// The boosters of the pack, one of each: the bottle, the wand and the firecracker.
-constexpr int kPackBoosters[] = {2, 3, 4};
 
 }  // namespace
 
@@ -38,13 +35,10 @@ void qova_LevelScene::InitFaceBookAwardLayer(bool flag) {
     qova_FaceBookAwardLayer::open(*director().runningScene(), qova_FaceBookAwardLayer::kMapZ);
 }
 
+// The credit has recorded the pack as taken and handed out its boosters; the map shows them arriving, the
+// first time only.
 void qova_LevelScene::NewbieOK() {
-    UserData& user = *UserData::sharedUserData();
-    // The gold of every completion is credited; the boosters come with the first only.
-    if (user.GetIsNewbie()) return logInfo("the new-player pack has been taken before");
-    user.SetIsNewbie();
-    for (const int booster : kPackBoosters) user.SetPropCnt(booster, user.GetPropCnt(booster) + 1);
-
+    if (std::exchange(newPlayerPackShown_, true)) return;
     armatures().load(kCelebrationFile);
     Armature* celebration = Armature::create("newhand_prop");
     celebration->setPosition(director().visibleSize().centre());

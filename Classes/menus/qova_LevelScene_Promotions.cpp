@@ -71,6 +71,8 @@ void withdraw(Widget* button) {
 void qova_LevelScene::observeOfferNotes() {
     observe(note::kOpenPet, &qova_LevelScene::openPetLayout);
     observe(note::kSalesPromotionSucc, &qova_LevelScene::SalesPromotionSuc);
+    // A pack taken before this map came has nothing left to show on it.
+    newPlayerPackShown_ = UserData::sharedUserData()->GetIsNewbie();
     observe(note::kNewbieOk, &qova_LevelScene::NewbieOK);
     observe(note::kOpenSalesPromotion, &qova_LevelScene::openSalesPromotionFromNoPower);
     observe(note::kOpenSalesPromotionNoBuy, &qova_LevelScene::openSalesPromotionFromNoBuy);

@@ -1,6 +1,6 @@
 // The shops that the map opens, and what it shows when something is bought or earned: a coin or a heart that
-// flies to the top bar, and gold falling in the middle. What flies is paid when it lands, or when the map is
-// left before it does.
+// flies to the top bar, and gold falling in the middle. What flies is in the save before it takes off; the
+// top bar shows it when it lands.
 #include "Classes/menus/qova_LevelScene.h"
 
 #include "Classes/app/Notes.h"
@@ -37,11 +37,6 @@ constexpr int kVideoCoins = 5;
 constexpr int kVideosADay = 2;
 constexpr int kConnectCoins = 50;
 constexpr Vec2 kHeartTarget{140, -60};  // from the top left
-
-void creditVideoCoins() {
-    user().SetUserGold(user().GetUserGold() + kVideoCoins);
-    notifications().post(note::kGoldModify);
-}
 
 // Takes every touch wherever it lands, for as long as something is on its way to the bar.
 Layer* makeFlightBlocker(Size visible) {
@@ -95,8 +90,8 @@ void qova_LevelScene::unblockAfterFlight() {
 }
 
 void qova_LevelScene::showVideoCallBack() {
-    if (!isActive()) return creditVideoCoins();
-    ++videoCoinsInFlight_;
+    user().SetUserGold(user().GetUserGold() + kVideoCoins);
+    if (!isActive()) return notifications().post(note::kGoldModify);
     blockForFlight();
     Armature* coins = addShower(*this, "qova_jinbilingqu", kVideoCoinsZ);
     coins->setFrameHandler({this, &qova_LevelScene::onFrameEvent2});
@@ -119,8 +114,7 @@ void qova_LevelScene::onFrameEvent2(Armature&, const std::string& event) {
 
 void qova_LevelScene::purcoinAnimCB() {
     unblockAfterFlight();
-    --videoCoinsInFlight_;
-    creditVideoCoins();
+    notifications().post(note::kGoldModify);
 }
 
 void qova_LevelScene::purLifeSucc(int height) {
@@ -138,14 +132,7 @@ void qova_LevelScene::purLifeSucc(int height) {
 void qova_LevelScene::purLifeAnimCB() {
     unblockAfterFlight();
     --refillsInFlight_;
-    user().SetUserLives(user().GetMaxLives());
     lifeModify();
-}
-
-// The flights stop with the map, and what they carry is paid all the same.
-void qova_LevelScene::payWhatIsInFlight() {
-    for (; videoCoinsInFlight_ > 0; --videoCoinsInFlight_) creditVideoCoins();
-    if (std::exchange(refillsInFlight_, 0) > 0) user().SetUserLives(user().GetMaxLives());
 }
 
 void qova_LevelScene::purchaseSucc(int pack) {

@@ -87,7 +87,7 @@ void Store::setText(std::string_view key, std::string_view value) {
 }
 
 bool Store::flush() {
-    if (changed_.empty()) return true;
+    if (changed_.empty() || openBatches_ > 0) return true;
     if (!file_) return false;
 
     std::vector<SaveFile::Change> changes;
@@ -112,6 +112,14 @@ void Store::endFrame() {
     } else {
         flush();
     }
+}
+
+Store::Batch::Batch() {
+    ++store().openBatches_;
+}
+
+Store::Batch::~Batch() {
+    if (--store().openBatches_ == 0) store().flush();
 }
 
 Store& store() {

@@ -37,10 +37,21 @@ public:
     void setText(std::string_view key, std::string_view value);
 
     // Commits all changes or none, and is free when there are none. Changes that could not be written are
-    // kept for the next try.
+    // kept for the next try. Inside a batch it waits for the batch's end.
     bool flush();
     // The flush of the frame's end, which leaves a failing disk alone for a while between tries.
     void endFrame();
+
+    // Keeps changes that belong together, such as a price and what it pays for, in one commit: the flushes
+    // asked for while a batch is open are made as one when the outermost batch closes. Held on the stack,
+    // never across frames.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
 private:
     struct Value {
@@ -59,6 +70,7 @@ private:
     std::vector<Values::value_type*> changed_;
     bool failing_ = false;
     int framesUntilRetry_ = 0;
+    int openBatches_ = 0;
 };
 
 Store& store();

@@ -223,20 +223,26 @@ TEST_F(UserDataTest, OnlineOnlyTheWebsDateCounts) {
     EXPECT_EQ(user().getGetTime(), 20240307);
 }
 
-TEST(UserDataSaveTest, ASignInOnTheFirstOfTheMonthSurvivesARestart) {
-    const test::TempFolder save;
-    const auto run = [&](void (*then)(UserData&)) {
-        test::runInChild([&] {
-            const test::Rig rig({.saveFolder = &save, .clockStart = {2025, 4, 1, 9}});
-            UserData::sharedUserData()->getGetAwardsDay();
-            then(*UserData::sharedUserData());
-        });
-    };
-    run([](UserData& user) {
-        user.setGetAwardsDay(user.getGetTime());
-        user.setGetAwardsDayNum(1);
-    });
-    run([](UserData& user) { EXPECT_EQ(user.getGetAwardsDayNum(), 1); });
+// Last month's count goes at the month's first check, whichever day that is; today's sign-in stays.
+TEST(UserDataSaveTest, ASignInOnTheMonthsFirstVisitSurvivesARestart) {
+    for (const int day : {1, 3}) {
+        SCOPED_TRACE(day);
+        const test::TempFolder save;
+        const auto run = [&](engine::LocalTime start, void (*then)(UserData&)) {
+            test::runInChild([&] {
+                const test::Rig rig({.saveFolder = &save, .clockStart = start});
+                UserData::sharedUserData()->getGetAwardsDay();
+                then(*UserData::sharedUserData());
+            });
+        };
+        const auto signIn = [](UserData& user) {
+            user.setGetAwardsDay(user.getGetTime());
+            user.setGetAwardsDayNum(user.getGetAwardsDayNum() + 1);
+        };
+        run({2025, 3, 20, 9}, signIn);
+        run({2025, 4, day, 9}, signIn);
+        run({2025, 4, day, 9}, [](UserData& user) { EXPECT_EQ(user.getGetAwardsDayNum(), 1); });
+    }
 }
 
 TEST_F(UserDataTest, DaysForFriendsTurnAtMidnightUtc) {

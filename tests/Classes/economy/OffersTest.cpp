@@ -4,10 +4,13 @@
 #include "Classes/economy/qova_NewbieLayer.h"
 #include "Classes/economy/qova_PromotionData.h"
 #include "Classes/economy/qova_SalesPromitionLayer.h"
+#include "Classes/menus/qova_MainScene.h"
+#include "engine/core/Director.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Timeline.h"
 #include "tests/Classes/support/MenuStage.h"
+#include "tests/Classes/support/Play.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ constexpr int kBottle = 3;
 constexpr int kWand = 4;
 constexpr int kFirecracker = 2;
 constexpr int kMallet = 1;
+const test::Drawing kAnyBoard{.board = {"?????", "?????", "?????", "?????", "?????"}};
 
 struct OffersTest : test::MenuStage {
     void SetUp() override {
@@ -40,6 +44,7 @@ struct OffersTest : test::MenuStage {
                 user().GetPropCnt(kWand)};
     }
     static void credit(int pack) { native::paySucc(fmt::format("com.larvisto.free.{}", pack)); }
+    std::optional<test::Play> play;
 
     void openNewbie() {
         map().showNewbie();
@@ -99,6 +104,34 @@ TEST_F(OffersTest, TheNewPlayerPackIsBoughtOnceAndItsBoostersComeWithTheFirstCre
     wait(3);
     EXPECT_EQ(celebrating(), 0);
     expectBackKeyWorks();
+}
+
+// The store may answer once the player has left the map: the pack is taken there and then, boosters and all,
+// and a map that comes later hands nothing out again.
+TEST_F(OffersTest, ThePackCompletedAwayFromTheMapBringsItsBoostersWhereverItLands) {
+    const std::pair<const char*, std::function<void()>> places[] = {
+        {"the title", [this] { director().replaceScene(qova_MainScene::scene()); }},
+        {"a level", [this] { play.emplace(*this, kAnyBoard, test::Play::Host::PlayScene); }},
+    };
+    for (const auto& [where, go] : places) {
+        SCOPED_TRACE(where);
+        go();
+        wait(kSettle);
+        ASSERT_TRUE(all<qova_LevelScene>().empty());
+        user().SetValueByKey("SetIsNewbie", "0");  // not taken
+        for (int booster = 1; booster <= 4; ++booster) user().SetPropCnt(booster, 1);
+        const int gold = user().GetUserGold();
+        credit(10);
+        EXPECT_EQ(user().GetUserGold(), gold + 50);
+        EXPECT_TRUE(user().GetIsNewbie());
+        EXPECT_EQ(boosters(), (std::vector{1, 2, 2, 2}));
+
+        openMap();
+        credit(10);
+        EXPECT_EQ(user().GetUserGold(), gold + 100);
+        EXPECT_EQ(boosters(), (std::vector{1, 2, 2, 2}));
+        play.reset();
+    }
 }
 
 TEST_F(OffersTest, TheNewPlayerPackRefusedCostsNothing) {

@@ -12,6 +12,7 @@
 #include "engine/io/Store.h"
 #include "engine/ui/Menu.h"
 #include "tests/Classes/support/MenuStage.h"
+#include "tests/support/ChildProcess.h"
 #include "tools/playtest/Player.h"
 
 namespace test {
@@ -94,11 +95,11 @@ TEST_F(Shops, ShortOfLivesAndThenOfGoldThePreLevelDialogLeadsThroughBothShopsInt
 
     ASSERT_TRUE(player.tapButton("buylife_btn_buy"));
     EXPECT_EQ(user().GetUserGold(), 35 - kRefillPrice);
-    EXPECT_EQ(user().GetUserLives(), 5) << "the lives come with the heart";
+    EXPECT_EQ(user().GetUserLives(), kCap) << "the lives are the player's as soon as they are paid for";
     tick();
     EXPECT_TRUE(scene().findNode("Nothing2")) << "the map is blocked while the heart flies";
+    EXPECT_EQ(text("lives"), "5") << "the top bar shows them when the heart lands";
     wait(1.1f);
-    EXPECT_EQ(user().GetUserLives(), kCap);
     EXPECT_EQ(text("lives"), "100");
     EXPECT_FALSE(scene().findNode("Nothing2"));
     ASSERT_TRUE(player.waitFor(Screen::PreLevel));
@@ -182,7 +183,8 @@ TEST_F(Shops, ARefillOrAVideoIsPaidOnceWhenTheMapIsLeftWhileItFlies) {
     ASSERT_TRUE(player.tapButton("buylife_btn_buy"));
     native::coinsReward();
     wait(0.3f);
-    EXPECT_EQ(user().GetUserLives(), 40);
+    EXPECT_EQ(text("lives"), "40");
+    EXPECT_EQ(text("gold"), std::to_string(30 - kRefillPrice));
     expectBackKeyLeavesTheMap();
     wait(3);
     EXPECT_EQ(user().GetUserLives(), kCap);
@@ -209,7 +211,8 @@ TEST_F(Shops, TwoVideosADayBringFiveGoldEachAndThenTheButtonIsGone) {
         // Blocked until the coin lands.
         ASSERT_TRUE(player.tapButton("add_gold"));
         EXPECT_EQ(currentScreen(), Screen::Map);
-        EXPECT_TRUE(waitUntil([&] { return user().GetUserGold() == 30 + 5 * video; }, 4));
+        EXPECT_EQ(user().GetUserGold(), 30 + 5 * video);
+        EXPECT_TRUE(waitUntil([&] { return text("gold") == std::to_string(30 + 5 * video); }, 4));
         wait(0.2f);
         EXPECT_FALSE(scene().findNode("Nothing2"));
     }
@@ -271,6 +274,68 @@ TEST_F(Shops, APackOnTheOfferOfUnlimitedLivesGivesTwoHoursOfFreePlayOnceADay) {
     pressKey(Key::Back);
     ASSERT_TRUE(player.waitFor(Screen::Map));
     expectBackKeyLeavesTheMap();
+}
+
+// The game is killed while the heart or the video's coin is still on its way to the top bar, and started
+// again on the same save: what was paid for is there, and what was paid is gone, each once.
+TEST(RewardsAcrossAKill, WhatIsInFlightWhenTheGameIsKilledIsInTheSave) {
+    struct Game : test::Rig {
+        explicit Game(const test::TempFolder& save) : Rig({.saveFolder = &save}) {
+            keepShippedTutorialsOut(*this, {1, 2, 11});
+        }
+        ~Game() { runtime.reset(); }
+
+        static UserData& user() { return *UserData::sharedUserData(); }
+
+        test::JavaSide java;
+        test::RecordingActivity activity{java};
+        test::ScriptedPlugin plugin{java};
+        Player player{*this, 1};
+    };
+    struct Case {
+        const char* what;
+        void (*start)(Game&);
+        int gold;
+        int lives;
+        int videos;
+    };
+    const Case cases[] = {
+        {"a refill",
+         [](Game& game) {
+             ASSERT_TRUE(game.player.tapButton("add_lives"));
+             ASSERT_TRUE(game.player.waitFor(Screen::LifeShop));
+             ASSERT_TRUE(game.player.tapButton("buylife_btn_buy"));
+         },
+         30 - kRefillPrice, kCap, 0},
+        {"a video", [](Game&) { native::coinsReward(); }, 30 + 5, 5, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const test::TempFolder save;
+        test::runInChild(
+            [&] {
+                Game game(save);
+                Game::user().SetUnlockLevel(11, true);
+                Game::user().SetUserLives(5);
+                Game::user().SetUserGold(30);
+                Game::user().SetLastUseLifeTime(UserData::getCurrentTime());
+                director().replaceScene(qova_MainScene::scene());
+                ASSERT_TRUE(game.player.waitFor(Screen::Title));
+                ASSERT_TRUE(game.player.tapButton("btn_play"));
+                ASSERT_TRUE(game.player.waitFor(Screen::Map));
+                ASSERT_NO_FATAL_FAILURE(row.start(game));
+                game.wait(0.3f);
+                ASSERT_TRUE(game.scene().findNode("Nothing2")) << "still on its way";
+                test::killThisChild();
+            },
+            test::ChildEnd::IsKilled);
+        test::runInChild([&] {
+            const Game game(save);
+            EXPECT_EQ(Game::user().GetUserGold(), row.gold);
+            EXPECT_EQ(Game::user().GetUserLives(), row.lives);
+            EXPECT_EQ(store().getInt(key::kVideosToday), row.videos);
+        });
+    }
 }
 
 }  // namespace

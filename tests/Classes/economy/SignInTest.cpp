@@ -131,6 +131,36 @@ TEST_F(SignInTest, AMonthOfSignIns) {
     closeAndExpectTheMapFree();
 }
 
+// A player who does not come on the 1st: the month's first visit starts the count again, with the first
+// reward to claim, however long the player was away.
+TEST_F(SignInTest, AMonthWhoseFirstDayIsMissedStartsAgainAtItsFirstVisit) {
+    struct Case {
+        int lastSignIn;
+        int count;
+        LocalTime visit;
+    };
+    for (const auto& [lastSignIn, count, visit] :
+         {Case{20250330, 21, {2025, 4, 3, 10}}, Case{20250120, 12, {2025, 2, 10, 10}},
+          Case{20241231, 5, {2025, 4, 28, 10}}}) {
+        SCOPED_TRACE(lastSignIn);
+        user().setGetAwardsDay(lastSignIn);
+        user().setGetAwardsDayNum(count);
+        clock.set(visit);
+        openMap();
+        const int gold = user().GetUserGold();
+        open();
+        webDate();
+        ASSERT_TRUE(isShown("btn_cp"));
+        EXPECT_EQ(ticks(), 0);
+        EXPECT_EQ(text("daily_Label"), "sign in 1 day");
+        tap(named("btn_cp"));
+        wait(2.2f);
+        EXPECT_EQ(user().getGetAwardsDayNum(), 1);
+        EXPECT_EQ(user().GetUserGold(), gold + 10);
+        closeAndExpectTheMapFree();
+    }
+}
+
 // Taps on the claim, shared answers that come twice, a close while the award shows: one reward, and the count
 // of open dialogs back at nothing.
 TEST_F(SignInTest, TheClaimIsPaidOnceHoweverOftenItIsTappedOrTheShareAnswers) {
@@ -182,6 +212,7 @@ TEST_F(SignInTest, TheClaimIsPaidOnceHoweverOftenItIsTappedOrTheShareAnswers) {
 
 TEST_F(SignInTest, OfflineNothingIsClaimedAndAShareWithoutANetworkClosesTheCalendar) {
     user().setGetAwardsDayNum(2);
+    user().setGetAwardsDay(20250313);
     openMap();
     activity.online = false;
     // The map's clock checks the sign-in by the device's date while offline.

@@ -248,6 +248,37 @@ TEST_F(PetScreenTest, OnLevelTwoItTeachesTheFirstUnlockAndHandsOverToPlay) {
     expectBackKeyCloses();
 }
 
+// Another pet remembered from before: the lesson is on the squirrel, so the screen opens on it, and on the
+// remembered pet again once the lesson is over.
+TEST_F(PetScreenTest, OnLevelTwoTheLessonShowsTheSquirrelWhicheverPetWasShownLast) {
+    writeLevel(2);
+    user().SetUnlockLevel(3);
+    user().setLootItemCnt(1, 2);
+    user().setPetLevel(kRabbit, 1);
+    user().setLastSelectedPetIndex(kRabbit);
+    openMap();
+    tapLevel(2);
+    wait(kSettle);
+    openPets();
+    EXPECT_THAT(ticked(), ElementsAre(kSquirrel));
+    EXPECT_EQ(pets()->currentPet(), kSquirrel);
+    ASSERT_TRUE(usable("pet_btn_unlock"));
+    tap(named("pet_btn_unlock"));
+    EXPECT_EQ(user().getPetLevel(kSquirrel), 1);
+    wait(1.5f);
+    tap(named("common_btn_close"));
+    wait(kSettle);
+    EXPECT_EQ(pets(), nullptr);
+    EXPECT_FALSE(store().getBool("PET_TUTORIAL", true));
+
+    openMap();
+    user().SetSelectLevel(2);
+    openPets();
+    EXPECT_THAT(ticked(), ElementsAre(kRabbit));
+    EXPECT_EQ(pets()->currentPet(), kRabbit);
+    expectBackKeyCloses();
+}
+
 }  // namespace
 
 namespace {

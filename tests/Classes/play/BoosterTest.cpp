@@ -355,6 +355,52 @@ TEST_F(Boosters, AnEmptySlotOpensTheShopWhichSellsAPackForGold) {
     EXPECT_EQ(user().GetPropCnt(kMallet), 2);
 }
 
+// The shop is told its booster by a code whose last digit is the booster; only the four boosters are for
+// sale.
+TEST_F(Boosters, TheShopSellsOnlyTheFourBoostersWhateverCodeItIsGiven) {
+    struct Case {
+        int code;
+        int booster;  // 0: nothing for sale
+        std::string price;
+    };
+    for (const auto& [code, booster, price] : {Case{3004, kWand, "30"}, Case{3000, 0, ""}, Case{3005, 0, ""},
+                                               Case{3009, 0, ""}, Case{-3001, 0, ""}}) {
+        SCOPED_TRACE(code);
+        start(quietBoard(), 7);
+        user().SetUserGold(100);
+        std::vector<int> stock;
+        for (int id = 0; id <= 9; ++id) stock.push_back(user().GetPropCnt(id));
+        listenFor({note::kGoldModify, note::kPurchaseProp});
+        const LogCapture log;
+
+        playScene().setTouchEnabled(false);
+        auto* shop = qova_PropStoreLayer::create();
+        playScene().addChild(shop, 500);
+        shop->updatePropInfo(code);
+        for (int number = 1; number <= 4; ++number)
+            EXPECT_EQ(named(fmt::format("Image_prop_{}", number)).isVisible(), number == booster) << number;
+        EXPECT_EQ(static_cast<Text&>(named("label_prop_cost")).text(), price);
+        wait(1);
+        tap(named("btn_prop_purchase"));
+        tick();
+        if (booster == 0) {
+            EXPECT_THAT(takeHeard(), testing::IsEmpty());
+            EXPECT_EQ(user().GetUserGold(), 100);
+            for (int id = 0; id <= 9; ++id) EXPECT_EQ(user().GetPropCnt(id), stock[id]) << id;
+            EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr(std::to_string(code))));
+            ASSERT_EQ(openShop(), shop) << "it stays until it is closed";
+            tap(named("common_btn_close"));
+            wait(1);
+        } else {
+            EXPECT_EQ(user().GetUserGold(), 70);
+            EXPECT_EQ(user().GetPropCnt(booster), stock[booster] + 3);
+        }
+        EXPECT_EQ(openShop(), nullptr);
+        EXPECT_TRUE(playScene().isTouchEnabled());
+        takeHeard();
+    }
+}
+
 // The pack's dim counts as a dialog. A level left before the pack has flown, by an answer from the store that
 // comes just as the player quits, must not leave it counted, or the map would ignore its back key.
 TEST_F(Boosters, ALevelLeftWhileABoughtPackIsShownLeavesNoDialogOpen) {

@@ -137,6 +137,36 @@ TEST_F(StoreTest, WhatWasFlushedSurvivesAKillAndTheLockDoesNot) {
     EXPECT_THAT(log.problems, IsEmpty());
 }
 
+// A price and what it pays for: a kill inside the batch keeps neither, and its end commits both at once.
+TEST_F(StoreTest, WhatABatchChangesIsCommittedTogetherWhenTheBatchEnds) {
+    runInChild(
+        [&] {
+            Rig rig(options);
+            const Store::Batch batch;
+            store().setInt("gold", 5);
+            store().flush();
+            {
+                const Store::Batch inner;
+                store().setInt("lives", 100);
+            }
+            store().flush();
+            test::killThisChild();
+        },
+        ChildEnd::IsKilled);
+    EXPECT_EQ(savedGold(), 0);
+
+    Rig rig(options);
+    Outsider java(file);
+    {
+        const Store::Batch batch;
+        store().setInt("gold", 5);
+        EXPECT_TRUE(store().flush());
+        store().setInt("lives", 100);
+        EXPECT_THAT(java.rows(), IsEmpty());
+    }
+    EXPECT_THAT(java.rows(), ElementsAre("gold=5", "lives=100"));
+}
+
 TEST_F(StoreTest, AFullDiskIsReportedOnceAndLosesNothing) {
     saveGold(5);
     runInChild([&] {
