@@ -11,6 +11,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Notifications.h"
+#include "engine/io/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Layout.h"
@@ -233,6 +234,8 @@ void qova_EverySignLayer::cpBtnCallBack() {
 void qova_EverySignLayer::shareSucc() {
     if (!claimOpen_) return;
     showClaim(false);
+    // The day's tick and its reward are saved together, so a kill between them neither loses nor repeats one.
+    const engine::Store::Batch claim;
     const int count = user().getGetAwardsDayNum() + 1;
     tick(count, true);
     user().setGetAwardsDayNum(count);

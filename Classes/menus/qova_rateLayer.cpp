@@ -6,6 +6,7 @@
 #include "Classes/data/UserData.h"
 #include "analytics/MobClickCpp.h"
 #include "engine/core/Notifications.h"
+#include "engine/io/Store.h"
 
 using namespace engine;
 
@@ -50,10 +51,14 @@ void qova_rateLayer::ConnUpdate() {
 void qova_rateLayer::onRate() {
     umeng::MobClickCpp::event(kRateEvent);
     UserData& user = *UserData::sharedUserData();
-    user.SetUserGold(user.GetUserGold() + kReward);
+    {
+        // The reward and the mark that it was given are saved together, so it is never paid twice.
+        const engine::Store::Batch reward;
+        user.SetUserGold(user.GetUserGold() + kReward);
+        user.SetUserRate(kRated);
+    }
     notifications().post(note::kGoldModify);
     notifications().post(note::kPurchaseSucc, kReward);
-    user.SetUserRate(kRated);
     OpJni::callToMarket();
     playSound("btnClick");
     close();

@@ -75,10 +75,14 @@ void qova_FaceBookAwardLayer::bindButtons() {
 // Once the reward is taken no button acts any more, so it is paid once however often it is tapped.
 void qova_FaceBookAwardLayer::onReward() {
     if (!promotions().isFaceBookAward()) {
-        promotions().setFaceBookAward(true);
-        playSound("btnClick");
         UserData& user = *UserData::sharedUserData();
-        user.SetUserGold(user.GetUserGold() + kReward);
+        {
+            // The reward and the mark that it was taken are saved together, so it is never paid twice.
+            const engine::Store::Batch reward;
+            promotions().setFaceBookAward(true);
+            user.SetUserGold(user.GetUserGold() + kReward);
+        }
+        playSound("btnClick");
         notifications().post(note::kGoldModify);
         notifications().post(note::kPurchaseSucc);
         notifications().post(note::kShowAddCoinsAnimation);
