@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "tests/Classes/support/GameStage.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WebServer.h"
 
 namespace {
@@ -255,25 +256,43 @@ TEST_F(SocialTest, AGiftStopsAtAHundredLivesAndNeverLowersThem) {
     }
 }
 
-TEST_F(SocialTest, OnlyRealAnswersBecomeAvatarsAndThoseAreFetchedOnce) {
-    const std::string jpeg("\xff\xd8\0picture", 10);
-    server.serve("/5000000000/picture", {.body = jpeg});
+TEST_F(SocialTest, OnlyPicturesBecomeAvatarsAndThoseAreFetchedOnce) {
+    const test::TempFolder made;
+    test::writePicture(made, "face.png", {20, 20}, 'Y');
+    const std::string picture = files().read((made.path() / "face.png").string()).value();
+    server.serve("/5000000000/picture", {.body = picture});
     server.serve("/7/picture", {.status = 500, .body = "an error page"});
     server.serve("/8/picture", {.body = ""});
     logIn();
     EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg"));
-    EXPECT_EQ(files().read(social.avatarPath("5000000000")), jpeg);
+    EXPECT_EQ(files().read(social.avatarPath("5000000000")), picture);
 
-    server.serve("/7/picture", {.body = jpeg});
+    // Answers that the server calls a success, and that are no picture all the same.
+    for (const std::string& body : {std::string("<html>not a picture</html>"),
+                                    std::string("\xff\xd8\0jpeg", 6), picture.substr(0, 40)}) {
+        server.serve("/7/picture", {.body = body});
+        social.DownloadImage();
+        test::finishRequests(*this);
+        EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg")) << body;
+    }
+
+    // A file that is no picture, left by an earlier version, is fetched again.
+    ASSERT_TRUE(files().save("8.jpg", "<html>not a picture</html>"));
+    server.serve("/8/picture", {.body = picture});
+    server.serve("/7/picture", {.body = picture});
     social.DownloadMyImage();
     social.DownloadImage();
     test::finishRequests(*this);
-    EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg", "7.jpg"));
+    EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg", "7.jpg", "8.jpg"));
+    EXPECT_EQ(files().read(social.avatarPath("8")), picture);
     EXPECT_EQ(std::ranges::count(server.requests(), "/5000000000/picture?type=square"), 1);
 }
 
 TEST_F(SocialTest, AnIdCannotSteerItsAvatarOutOfTheSaveFolder) {
-    server.serve("/face", {.body = "picture"});
+    const test::TempFolder made;
+    test::writePicture(made, "face.png", {20, 20});
+    const std::string picture = files().read((made.path() / "face.png").string()).value();
+    server.serve("/face", {.body = picture});
     const test::TempFolder elsewhere;
     const std::string absolute = elsewhere.path() / "stolen";
     const std::string relative = ".." / elsewhere.path().filename() / "stolen";
@@ -284,7 +303,7 @@ TEST_F(SocialTest, AnIdCannotSteerItsAvatarOutOfTheSaveFolder) {
     test::finishRequests(*this);
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
     EXPECT_THAT(savedFiles(), testing::AllOf(testing::SizeIs(3), testing::Contains("token.jpg")));
-    EXPECT_EQ(files().read(social.avatarPath(relative)), "picture");
+    EXPECT_EQ(files().read(social.avatarPath(relative)), picture);
 }
 
 }  // namespace
