@@ -121,7 +121,11 @@ std::optional<JavaValue> JniBridge::call(const engine::JavaMethod& method, engin
         bool ready = true;
         for (std::size_t i = 0; ready && i < arguments.size(); ++i)
             ready = toJava(*env, arguments[i], values[i]);
-        if (ready) result = invoke(*env, target->type, target->method, values.data(), resultType);
+        if (ready) {
+            ++calling_;
+            result = invoke(*env, target->type, target->method, values.data(), resultType);
+            --calling_;
+        }
         if (env->ExceptionCheck()) {
             takeException(*env,
                           fmt::format("calling {}.{}{}", method.className, method.name, method.signature));

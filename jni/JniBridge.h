@@ -21,6 +21,8 @@ public:
 
     std::optional<engine::JavaValue> call(const engine::JavaMethod& method, engine::JavaArguments arguments,
                                           engine::JavaValue::Type resultType) override;
+    // While the game waits for a Java method, which may call a native in turn.
+    bool isCalling() const { return calling_ > 0; }
 
 private:
     struct Target {
@@ -39,6 +41,7 @@ private:
     std::unordered_map<std::string, jclass> classes_;
     std::unordered_map<std::string, Target> targets_;
     std::unordered_set<std::string> reported_;
+    int calling_ = 0;
 };
 
 }  // namespace jni

@@ -124,7 +124,8 @@ namespace jni {
 
 void deliver(std::function<void()> call) {
     // The host is only looked at from its own thread.
-    if (engineThread.load() == std::this_thread::get_id() && *host && !(*host)->inFrame) {
+    const auto isBetweenFrames = [] { return !(*host)->inFrame && !(*host)->bridge->isCalling(); };
+    if (engineThread.load() == std::this_thread::get_id() && *host && isBetweenFrames()) {
         call();
     } else {
         director().post(std::move(call));

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <set>
 
 #include "Classes/app/Property.h"
@@ -77,16 +79,18 @@ public:
     void AskLifeByFriends(const std::string& ids);
     // The three answers to mail: give a life that was asked for; take a gift and send one back; take a life
     // that was sent back. The ids are copies, because the mail that they come from may go meanwhile.
-    // A request takes one answer, also when a refresh brings it back before the network has deleted it.
+    // A request takes one answer, also when a refresh brings it back before the network has deleted it, or
+    // after a restart. One whose sending the player cancelled in the plugin may be answered again.
     void AgreeSendFriends(std::string requestId, std::string friendId);
     void ReplySendFriends(std::string requestId, std::string friendId);
     void Agree2(std::string requestId, std::string friendId);
     void setStringInfo(std::string requestId, std::string targetIds);
     void deleteMessageByID(const std::string& requestId);
-    // The last request was sent: 1 an asking, 2 a gift, 3 a gift in return.
+    // The plugin has sent a request of this kind: 1 an asking, 2 a gift, 3 a gift in return. It settles the
+    // oldest of that kind that waits for its result, and nothing when none waits.
     void gameRequestResult(int kind);
-    // Since it was answered, until the network's mail no longer holds it.
-    bool isAnswered(const std::string& requestId) const { return answered_.contains(requestId); }
+    // Since its deletion was asked for, until the network's mail no longer holds it.
+    bool isAnswered(const std::string& requestId) { return answered().contains(requestId); }
 
     // Where the picture of the player, a friend or an invitable friend lies once it has been fetched.
     static std::string avatarPath(std::string_view id);
@@ -119,9 +123,15 @@ private:
     void readFriends(std::string_view text);
     void readInvitableFriends(std::string_view text);
     void readAppRequests(std::string_view text);
-    // False for a request that has had its answer.
-    bool takeAnswer(const std::string& requestId);
-    void settleAnsweredRequest();
+    // False for mail that has no id, or whose deletion has been asked for.
+    bool isAnswerable(const std::string& requestId);
+    // Remembers that the plugin is sending it, and forgets an earlier sending of the same that never came
+    // back.
+    void awaitResult(int kind);
+    // Takes the mail out of the list and deletes it on the network; false, doing nothing, if that was done.
+    bool settle(const std::string& requestId);
+    std::set<std::string>& answered();
+    void keepAnswered();
     void fetchAvatar(std::int64_t userId);
     void fetchAvatar(std::string_view id, const std::string& url);
 
@@ -130,6 +140,13 @@ private:
     // Of the last request that was sent or answered.
     std::string m_strTargetIDs;
     std::string m_strRequestID;
-    // Answered requests that the network's mail may still hold.
-    std::set<std::string> answered_;
+    struct Sending {
+        int kind = 0;
+        std::string requestId;  // empty for an asking
+        std::string targetIds;
+    };
+    // In the order in which they went to the plugin, which reports each kind in that order.
+    std::deque<Sending> awaited_;
+    // Answered mail that the network may still hold. Read from the save on first use.
+    std::optional<std::set<std::string>> answered_;
 };

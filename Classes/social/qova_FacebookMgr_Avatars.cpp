@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/render/Image.h"
 
 using namespace engine;
 
@@ -15,6 +16,22 @@ std::string avatarFileName(std::string_view id) {
         name += isHarmless ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
     return name + ".jpg";
+}
+
+// Whole, with pixels that can be read, and of a size that a picture may have. An answer can be anything at
+// all.
+bool isPicture(const std::filesystem::path& file) {
+    std::string problem;
+    if (Image::load(file, problem)) return true;
+    logDebug("FacebookMgr::OnDownloadCallback Failed [not a picture: {}]", problem);
+    return false;
+}
+
+// An earlier version kept whatever came, so a file that is there may be no picture.
+bool isKept(std::string_view id) {
+    const auto kept = files().find(qova_FacebookMgr::avatarPath(id));
+    std::string problem;
+    return kept && Image::measure(*kept, problem);
 }
 
 }  // namespace
@@ -41,7 +58,7 @@ void qova_FacebookMgr::fetchAvatar(std::int64_t userId) {
 }
 
 void qova_FacebookMgr::fetchAvatar(std::string_view id, const std::string& url) {
-    if (url.empty() || files().find(avatarPath(id))) return;
+    if (url.empty() || isKept(id)) return;
     http().get(*this, url, [this, fileName = avatarFileName(id)](const HttpResponse& response) {
         OnDownloadCallback(fileName, response);
     });
@@ -53,5 +70,5 @@ void qova_FacebookMgr::OnDownloadCallback(const std::string& fileName, const Htt
         logDebug("FacebookMgr::OnDownloadCallback Failed [{}]", response.ok() ? "no body" : response.error);
         return;
     }
-    files().save(fileName, response.body);
+    files().save(fileName, response.body, isPicture);
 }

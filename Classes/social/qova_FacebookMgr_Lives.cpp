@@ -5,13 +5,18 @@
 #include "Classes/app/Notes.h"
 #include "Classes/data/UserData.h"
 #include "Classes/social/qova_FacebookInterface.h"
+#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
+#include "engine/io/Store.h"
 
+using engine::logDebug;
 using engine::notifications;
+using engine::store;
 
 namespace {
 
 constexpr int kLivesInAGift = 10;
+constexpr const char* kAnsweredMail = "ANSWERED_MAIL";
 constexpr int kMostLivesFromGifts = 100;
 
 void creditGift() {
@@ -26,31 +31,43 @@ void creditGift() {
 
 void qova_FacebookMgr::AskLifeByFriends(const std::string& ids) {
     m_strTargetIDs = ids;
-    if (IsLogin()) qova_FacebookInterface::AskLifeByFriend(ids.c_str());
+    if (!IsLogin()) return;
+    qova_FacebookInterface::AskLifeByFriend(ids.c_str());
+    awaitResult(1);
 }
 
 void qova_FacebookMgr::AgreeSendFriends(std::string requestId, std::string friendId) {
-    if (!takeAnswer(requestId)) return;
+    if (!isAnswerable(requestId)) return;
     setStringInfo(std::move(requestId), std::move(friendId));
     qova_FacebookInterface::AgreeSendFriends(m_strTargetIDs.c_str());
+    awaitResult(2);
 }
 
 void qova_FacebookMgr::ReplySendFriends(std::string requestId, std::string friendId) {
-    if (!takeAnswer(requestId)) return;
+    if (!isAnswerable(requestId)) return;
     setStringInfo(std::move(requestId), std::move(friendId));
     qova_FacebookInterface::ReplySendFriends(m_strTargetIDs.c_str());
+    awaitResult(3);
 }
 
 void qova_FacebookMgr::Agree2(std::string requestId, std::string friendId) {
-    if (!takeAnswer(requestId)) return;
+    if (!isAnswerable(requestId)) return;
     setStringInfo(std::move(requestId), std::move(friendId));
-    settleAnsweredRequest();
+    settle(m_strRequestID);
     creditGift();
     notifications().post(note::kLifeModify);
 }
 
-bool qova_FacebookMgr::takeAnswer(const std::string& requestId) {
-    return requestId.empty() || answered_.insert(requestId).second;
+bool qova_FacebookMgr::isAnswerable(const std::string& requestId) {
+    return !requestId.empty() && !isAnswered(requestId);
+}
+
+void qova_FacebookMgr::awaitResult(int kind) {
+    const bool isMail = kind != 1;
+    std::erase_if(awaited_, [&](const Sending& sent) {
+        return isMail && sent.kind == kind && sent.requestId == m_strRequestID;
+    });
+    awaited_.push_back({kind, isMail ? m_strRequestID : std::string(), m_strTargetIDs});
 }
 
 void qova_FacebookMgr::setStringInfo(std::string requestId, std::string targetIds) {
@@ -63,22 +80,55 @@ void qova_FacebookMgr::deleteMessageByID(const std::string& requestId) {
     notifications().post(note::kFacebookUpMessage);
 }
 
-void qova_FacebookMgr::settleAnsweredRequest() {
-    const std::string requestId = m_strRequestID;
+bool qova_FacebookMgr::settle(const std::string& requestId) {
+    if (!answered().insert(requestId).second) return false;
+    keepAnswered();
     // Out of the list before the deletion tells the mailbox to read it.
     const auto message = std::ranges::find(m_vMessages, requestId, &FB_MESSAGEINFO::m_strMessageID);
     if (message != m_vMessages.end()) m_vMessages.erase(message);
     deleteMessageByID(requestId);
+    return true;
 }
 
 void qova_FacebookMgr::gameRequestResult(int kind) {
+    const auto sent = std::ranges::find(awaited_, kind, &Sending::kind);
+    if (sent == awaited_.end()) {
+        logDebug("ignored the result of a request {} that nothing waits for", kind);
+        return;
+    }
+    const Sending result = *sent;
+    awaited_.erase(sent);
+
     if (kind == 1) {
         std::vector<std::string> asked;
-        split(m_strTargetIDs, ",", asked);
+        split(result.targetIds, ",", asked);
         for (const std::string& id : asked) UserData::sharedUserData()->SetAskMessageTime(id);
     }
-    if (kind == 2 || kind == 3) settleAnsweredRequest();
+    if (kind != 1 && !settle(result.requestId)) return;
     if (kind == 3) creditGift();
     notifications().post(note::kLifeModify);
     notifications().post(note::kFacebookUpMessage);
+}
+
+// Each id as its length, a colon and its bytes, since an id may hold any character at all.
+std::set<std::string>& qova_FacebookMgr::answered() {
+    if (answered_) return *answered_;
+    answered_.emplace();
+    const std::string kept = store().getText(kAnsweredMail);
+    std::string_view rest = kept;
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const std::size_t length = colon == std::string_view::npos ? 0 : toLong(rest.substr(0, colon));
+        if (length == 0 || length > rest.size() - colon - 1) break;
+        answered_->emplace(rest.substr(colon + 1, length));
+        rest.remove_prefix(colon + 1 + length);
+    }
+    return *answered_;
+}
+
+void qova_FacebookMgr::keepAnswered() {
+    std::string kept;
+    for (const std::string& id : answered()) kept += fmt::format("{}:{}", id.size(), id);
+    store().setText(kAnsweredMail, kept);
+    store().flush();
 }

@@ -112,8 +112,9 @@ void qova_FacebookMgr::readText(int code, std::string_view text) {
     }
 }
 
+// The answered mail stays: the network may list it again at the next login.
 void qova_FacebookMgr::forgetFriends() {
-    answered_.clear();
+    awaited_.clear();
     m_vFriends.clear();
     m_vInvitableFriends.clear();
     m_vMessages.clear();
@@ -170,16 +171,20 @@ void qova_FacebookMgr::readAppRequests(std::string_view text) {
     std::set<std::string> stillAnswered;
     for (const Json& json : answer.root()["data"].items()) {
         FB_MESSAGEINFO message = readMessage(json);
+        // Mail without an id can be neither deleted nor told from other mail, so it could be paid for again
+        // at every refresh.
+        if (message.m_strMessageID.empty()) continue;
         if (isAnswered(message.m_strMessageID)) stillAnswered.insert(message.m_strMessageID);
         (isAboutLives(message) ? ours : others).push_back(std::move(message));
     }
     if (!isSound(answer, "requests")) return;
 
-    answered_ = std::move(stillAnswered);
+    if (stillAnswered != answered()) {
+        answered_ = std::move(stillAnswered);
+        keepAnswered();
+    }
 
     // The list comes first, because each deletion makes the mailbox read it.
     m_vMessages = std::move(ours);
-    for (const FB_MESSAGEINFO& message : others) {
-        if (!message.m_strMessageID.empty()) deleteMessageByID(message.m_strMessageID);
-    }
+    for (const FB_MESSAGEINFO& message : others) deleteMessageByID(message.m_strMessageID);
 }

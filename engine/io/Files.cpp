@@ -61,14 +61,20 @@ std::optional<std::string> Files::read(std::string_view path) const {
     return bytes;
 }
 
-bool Files::save(std::string_view name, std::string_view bytes) const {
+bool Files::save(std::string_view name, std::string_view bytes, const Check& isSound) const {
     if (!isPlainName(name) || saveFolder_.empty()) {
         logError("refused to write \"{}\": it is not a file in the save folder", name);
         return false;
     }
     const fs::path target = saveFolder_ / name;
     const fs::path temporary = target.string() + ".tmp";
-    if (writeDurably(temporary, bytes) && std::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    const bool written = writeDurably(temporary, bytes);
+    // The one who checks says why not.
+    if (written && isSound && !isSound(temporary)) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    if (written && std::rename(temporary.c_str(), target.c_str()) == 0) return true;
     logError("cannot write {}: {}", target.string(), std::strerror(errno));
     unlink(temporary.c_str());
     return false;

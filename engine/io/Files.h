@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,10 @@ public:
 
     // Writes through a temporary file, so the file is never there by half. `name` must be a plain file name:
     // nothing is written outside the save folder. A failure is logged.
-    bool save(std::string_view name, std::string_view bytes) const;
+    bool save(std::string_view name, std::string_view bytes) const { return save(name, bytes, {}); }
+    // The same, when `isSound` finds the temporary file fit to keep; otherwise nothing is left behind.
+    using Check = std::function<bool(const std::filesystem::path& written)>;
+    bool save(std::string_view name, std::string_view bytes, const Check& isSound) const;
 
 private:
     std::vector<std::filesystem::path> resourceFolders_;

@@ -265,6 +265,27 @@ TEST_F(FriendListsTest, TheMailboxAnswersEachKindOfMailOnceAndSurvivesItsOwnRefr
     EXPECT_EQ(dimOpacity(), 0);
 }
 
+TEST_F(FriendListsTest, AnAnswerCancelledInThePluginGetsItsButtonBackAtTheNextRefresh) {
+    logIn();
+    user().SetUserLives(40);
+    open(qova_MailLayer::create());
+    const auto giftButton = [&] { return itemsOf(*all<qova_MailInfo>().at(1)).at(0); };
+    plugin.sendsToFriends = false;
+    tap(*giftButton());
+    EXPECT_FALSE(giftButton()->isVisible());
+    tick(2);
+    notifications().post("facebook_up_message");
+    EXPECT_TRUE(giftButton()->isVisible() && giftButton()->isEnabled());
+
+    plugin.sendsToFriends = true;
+    tap(*giftButton());
+    tick(2);
+    EXPECT_EQ(user().GetUserLives(), 50);
+    EXPECT_THAT(java.takeCalls(), ElementsAre(R"(gameRequests(203, "8", "Send an extra life."))",
+                                              R"(gameRequests(203, "8", "Send an extra life."))",
+                                              R"(request(5000, "gift", ""))"));
+}
+
 TEST_F(FriendListsTest, TheMailboxPromptConnects) {
     auto prompt = open(qova_MailLayer2::create());
     EXPECT_EQ(openDialogs(), 1);

@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "tests/Classes/support/GameStage.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WebServer.h"
 
 namespace {
@@ -247,6 +248,115 @@ TEST_F(SocialTest, AnsweredMailTakesNoSecondAnswerUntilTheNetworkHasDeletedIt) {
     EXPECT_THAT(java.takeCalls(), testing::Contains(R"(gameRequests(203, "7", "Send an extra life."))"));
 }
 
+TEST_F(SocialTest, OnlyAnAnswerThatIsStillAwaitedTakesEffectAndOnlyOnce) {
+    logIn();
+    user().SetUserLives(3);
+    const auto strayResults = [] {
+        for (const int code : {101, 102, 103}) {
+            for (const char* text : {static_cast<const char*>(nullptr), "", "gift", "7", "ask,gift"})
+                nativeCallback(code, text);
+        }
+    };
+    const auto deletions = [this] {
+        return std::ranges::count_if(
+            java.takeCalls(), [](const std::string& call) { return call.starts_with("request(5000"); });
+    };
+
+    strayResults();
+    // Asked while nobody is logged in: nothing is sent, so nothing is waited for.
+    plugin.loggedIn = false;
+    social.AskLifeByFriends("7");
+    plugin.loggedIn = true;
+    nativeCallback(101, nullptr);
+    EXPECT_EQ(user().GetUserLives(), 3);
+    EXPECT_EQ(user().GetLastAskMessageTime("7"), 0);
+    EXPECT_THAT(mailbox(), ElementsAre("gift", "ask", "reply"));
+    EXPECT_EQ(deletions(), 0);
+
+    social.ReplySendFriends("gift", "7");
+    tick(2);
+    EXPECT_EQ(user().GetUserLives(), 13);
+    EXPECT_EQ(deletions(), 1);
+    strayResults();
+    tick(2);
+    EXPECT_EQ(user().GetUserLives(), 13);
+    EXPECT_EQ(deletions(), 0);
+}
+
+TEST_F(SocialTest, EachResultSettlesTheRequestThatItAnswers) {
+    plugin.pages["/me/apprequests"] =
+        fmt::format(R"({{"data": [{}, {}, {}, {}]}})", mail("gift", LIFE_GIFT_OBJECT_ID),
+                    mail("gift 2", LIFE_GIFT_OBJECT_ID), mail("ask", LIFE_ASK_OBJECT_ID),
+                    mail("ask 2", LIFE_ASK_OBJECT_ID));
+    logIn();
+    user().SetUserLives(3);
+    // All of them are sent before the first result comes back.
+    social.AskLifeByFriends("7");
+    social.AskLifeByFriends("8,9");
+    social.ReplySendFriends("gift", "7");
+    social.ReplySendFriends("gift 2", "8");
+    social.AgreeSendFriends("ask", "7");
+    social.AgreeSendFriends("ask 2", "8");
+    tick(3);
+    EXPECT_EQ(user().GetUserLives(), 23);
+    for (const char* id : {"7", "8", "9"})
+        EXPECT_EQ(user().GetLastAskMessageTime(id), UserData::GetDayTime());
+    EXPECT_THAT(mailbox(), IsEmpty());
+    const auto calls = java.takeCalls();
+    for (const char* id : {"gift", "gift 2", "ask", "ask 2"}) {
+        EXPECT_EQ(std::ranges::count(calls, fmt::format(R"(request(5000, "{}", ""))", id)), 1) << id;
+    }
+}
+
+TEST_F(SocialTest, MailWithoutAnIdIsLeftOutOfTheMailbox) {
+    plugin.pages["/me/apprequests"] =
+        fmt::format(R"({{"data": [{{"from": {{"id": "7"}}, "object": {{"id": "{0}"}}}}, {1}, {2}]}})",
+                    LIFE_GIFT_OBJECT_ID, mail("", LIFE_REPLY_OBJECT_ID), mail("kept", LIFE_ASK_OBJECT_ID));
+    EXPECT_THAT(logIn(), testing::Not(testing::Contains(testing::StartsWith("request(5000"))));
+    EXPECT_THAT(mailbox(), ElementsAre("kept"));
+    user().SetUserLives(3);
+    social.Agree2("", "7");
+    EXPECT_EQ(user().GetUserLives(), 3);
+}
+
+// The network may go on listing a request for a while after its deletion has been asked for.
+TEST_F(SocialTest, ARequestWhoseDeletionIsPendingTakesNoAnswerAfterALogoutOrARestart) {
+    logIn();
+    user().SetUserLives(3);
+    social.Agree2("reply", "7");
+    EXPECT_EQ(user().GetUserLives(), 13);
+
+    social.Logout();
+    tick();
+    logIn();
+    EXPECT_THAT(mailbox(), ElementsAre("gift", "ask", "reply"));
+    social.Agree2("reply", "7");
+    EXPECT_EQ(user().GetUserLives(), 13);
+
+    const auto restart = [this] {
+        store().close();
+        std::string problem;
+        ASSERT_TRUE(store().open(saveFolder.path(), problem)) << problem;
+        qova_FacebookMgr::Release();
+        plugin.loggedIn = false;
+        qova_FacebookMgr::GetInstance()->setPictureHost(server.url());
+    };
+    restart();
+    qova_FacebookMgr& again = *qova_FacebookMgr::GetInstance();
+    again.Login();
+    tick(3);
+    EXPECT_TRUE(again.isAnswered("reply"));
+    again.Agree2("reply", "7");
+    EXPECT_EQ(user().GetUserLives(), 13);
+
+    // Gone from the network, it is forgotten for good.
+    plugin.pages["/me/apprequests"] = R"({"data": []})";
+    again.upMessage();
+    tick();
+    restart();
+    EXPECT_FALSE(qova_FacebookMgr::GetInstance()->isAnswered("reply"));
+}
+
 TEST_F(SocialTest, AGiftStopsAtAHundredLivesAndNeverLowersThem) {
     for (const auto& [before, after] : {std::pair(95, 100), {100, 100}, {110, 110}}) {
         user().SetUserLives(before);
@@ -255,25 +365,43 @@ TEST_F(SocialTest, AGiftStopsAtAHundredLivesAndNeverLowersThem) {
     }
 }
 
-TEST_F(SocialTest, OnlyRealAnswersBecomeAvatarsAndThoseAreFetchedOnce) {
-    const std::string jpeg("\xff\xd8\0picture", 10);
-    server.serve("/5000000000/picture", {.body = jpeg});
+TEST_F(SocialTest, OnlyPicturesBecomeAvatarsAndThoseAreFetchedOnce) {
+    const test::TempFolder made;
+    test::writePicture(made, "face.png", {20, 20}, 'Y');
+    const std::string picture = files().read((made.path() / "face.png").string()).value();
+    server.serve("/5000000000/picture", {.body = picture});
     server.serve("/7/picture", {.status = 500, .body = "an error page"});
     server.serve("/8/picture", {.body = ""});
     logIn();
     EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg"));
-    EXPECT_EQ(files().read(social.avatarPath("5000000000")), jpeg);
+    EXPECT_EQ(files().read(social.avatarPath("5000000000")), picture);
 
-    server.serve("/7/picture", {.body = jpeg});
+    // Answers that the server calls a success, and that are no picture all the same.
+    for (const std::string& body : {std::string("<html>not a picture</html>"),
+                                    std::string("\xff\xd8\0jpeg", 6), picture.substr(0, 40)}) {
+        server.serve("/7/picture", {.body = body});
+        social.DownloadImage();
+        test::finishRequests(*this);
+        EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg")) << body;
+    }
+
+    // A file that is no picture, left by an earlier version, is fetched again.
+    ASSERT_TRUE(files().save("8.jpg", "<html>not a picture</html>"));
+    server.serve("/8/picture", {.body = picture});
+    server.serve("/7/picture", {.body = picture});
     social.DownloadMyImage();
     social.DownloadImage();
     test::finishRequests(*this);
-    EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg", "7.jpg"));
+    EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg", "7.jpg", "8.jpg"));
+    EXPECT_EQ(files().read(social.avatarPath("8")), picture);
     EXPECT_EQ(std::ranges::count(server.requests(), "/5000000000/picture?type=square"), 1);
 }
 
 TEST_F(SocialTest, AnIdCannotSteerItsAvatarOutOfTheSaveFolder) {
-    server.serve("/face", {.body = "picture"});
+    const test::TempFolder made;
+    test::writePicture(made, "face.png", {20, 20});
+    const std::string picture = files().read((made.path() / "face.png").string()).value();
+    server.serve("/face", {.body = picture});
     const test::TempFolder elsewhere;
     const std::string absolute = elsewhere.path() / "stolen";
     const std::string relative = ".." / elsewhere.path().filename() / "stolen";
@@ -284,7 +412,7 @@ TEST_F(SocialTest, AnIdCannotSteerItsAvatarOutOfTheSaveFolder) {
     test::finishRequests(*this);
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
     EXPECT_THAT(savedFiles(), testing::AllOf(testing::SizeIs(3), testing::Contains("token.jpg")));
-    EXPECT_EQ(files().read(social.avatarPath(relative)), "picture");
+    EXPECT_EQ(files().read(social.avatarPath(relative)), picture);
 }
 
 }  // namespace

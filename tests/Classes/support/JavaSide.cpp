@@ -84,7 +84,7 @@ ScriptedPlugin::ScriptedPlugin(JavaSide& java) {
             });
     java.on({kPlugin, "gameRequests", "(ILjava/lang/String;Ljava/lang/String;)V"},
             [this](JavaArguments arguments) {
-                if (const int code = arguments[0].asInt(); code > 200) answer(code - 100);
+                if (const int code = arguments[0].asInt(); code > 200 && sendsToFriends) answer(code - 100);
             });
     java.on({kPlugin, "shareAwards", "(I)V"},
             [this](JavaArguments arguments) { answer(arguments[0].asInt()); });

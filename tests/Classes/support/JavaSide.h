@@ -43,6 +43,8 @@ struct ScriptedPlugin {
     void answer(int code, std::string text = "");
 
     bool loggedIn = false;
+    // False for a player who cancels every request to friends in the plugin, so that no result comes.
+    bool sendsToFriends = true;
     // What a request for that path is answered with. One for any other path gets no answer.
     std::map<std::string, std::string> pages;
 };

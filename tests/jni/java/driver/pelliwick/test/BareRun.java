@@ -32,7 +32,8 @@ public final class BareRun {
             activity.exitApp();
             check(!NativeHost.frame(Session.FRAME), "exitApp ends the game");
             NativeHost.stop();
-            check(session.gold(true) == session.gold(false) + Session.SMALLEST_PACK_GOLD + Session.VIDEO_GOLD,
+            check(session.status("gold", true) == session.status("gold", false) + Session.SMALLEST_PACK_GOLD
+                    + Session.VIDEO_GOLD,
                     "the purchase and the video are paid for");
         }
     }

@@ -48,8 +48,8 @@ public final class GameRun {
             activity.exitApp();
             check(!NativeHost.frame(Session.FRAME), "exitApp ends the game");
             NativeHost.stop();
-            check(session.gold(true) == session.gold(false) + Session.SMALLEST_PACK_GOLD + Session.VIDEO_GOLD,
-                    "the purchase and the video are paid for");
+            check(session.status("gold", true) == session.status("gold", false) + Session.SMALLEST_PACK_GOLD
+                    + Session.VIDEO_GOLD, "the purchase and the video are paid for");
         }
     }
 
@@ -66,6 +66,16 @@ public final class GameRun {
         FacebookPlugin.nativeCallback(10, "{\"data\":[{\"id\":\"" + NAME + "\",\"message\":\"hello\"}]}");
         check(FacebookPlugin.calls.equals(java.util.List.of("request(5000, \"" + NAME + "\", \"\")")),
                 "the id comes back as it went: " + FacebookPlugin.calls);
+
+        // What the plugin says from inside a call that the game makes to it is heard before the next frame.
+        FacebookPlugin.calls.clear();
+        FacebookPlugin.answerWhileDeleting = "{\"data\":[{\"id\":\"inside\"}]}";
+        FacebookPlugin.nativeCallback(10, "{\"data\":[{\"id\":\"outside\"}]}");
+        check(!FacebookPlugin.answeredInsideWasHeardAtOnce, "an answer from inside a call waits: "
+                + FacebookPlugin.calls);
+        play(Session.FRAME);
+        check(FacebookPlugin.calls.equals(java.util.List.of("request(5000, \"outside\", \"\")",
+                "request(5000, \"inside\", \"\")")), "and is heard then: " + FacebookPlugin.calls);
 
         // Each of these calls into Java within this one call from it, so a lost reference would pile up.
         final int requests = 10000;

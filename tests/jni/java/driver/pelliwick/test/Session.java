@@ -25,6 +25,7 @@ final class Session implements AutoCloseable {
     static final String SMALLEST_PACK = "com.larvisto.free.1";
     static final int SMALLEST_PACK_GOLD = 25;
     static final int VIDEO_GOLD = 5;
+    static final int MOST_LIVES = 100;
 
     final Path save;
     private final String resources;
@@ -62,16 +63,23 @@ final class Session implements AutoCloseable {
         return calls.stream().filter(call::equals).count();
     }
 
-    /** The gold in the save, as the play-tester reads it; with no save, that of a new player. */
-    int gold(boolean ofThisSave) throws IOException, InterruptedException {
+    /** Plays a level into this save first, as the play-tester does, so that the player has lives to gain. */
+    void playBeforehand(int level) throws IOException, InterruptedException {
+        Process play = new ProcessBuilder(playtest, "--save", save.toString(), "level", String.valueOf(level))
+                .redirectOutput(ProcessBuilder.Redirect.DISCARD).redirectError(ProcessBuilder.Redirect.INHERIT).start();
+        check(play.waitFor() == 0, "playtest level failed");
+    }
+
+    /** A number of the save's status ("gold", "lives"), as the play-tester reads it; with no save, a new player's. */
+    int status(String field, boolean ofThisSave) throws IOException, InterruptedException {
         List<String> command = new ArrayList<>(List.of(playtest, "status"));
         if (ofThisSave) command.addAll(List.of("--save", save.toString()));
         Process status = new ProcessBuilder(command).redirectError(ProcessBuilder.Redirect.INHERIT).start();
         String line = new String(status.getInputStream().readAllBytes(), StandardCharsets.UTF_8);
         check(status.waitFor() == 0, "playtest status failed");
-        Matcher gold = Pattern.compile("\"gold\":(-?\\d+)").matcher(line);
-        check(gold.find(), "playtest status said " + line);
-        return Integer.parseInt(gold.group(1));
+        Matcher value = Pattern.compile("\"" + field + "\":(-?\\d+)").matcher(line);
+        check(value.find(), "playtest status said " + line);
+        return Integer.parseInt(value.group(1));
     }
 
     @Override

@@ -13,8 +13,19 @@ public final class FacebookPlugin {
         calls.add(CallLog.describe(name, arguments));
     }
 
+    /** An answer that the next deletion gives at once, from inside the game's call, as a plugin may. */
+    public static String answerWhileDeleting;
+    public static boolean answeredInsideWasHeardAtOnce;
+
     public static void request(int code, String path, String permission) {
         note("request", code, path, permission);
+        if (code == 5000 && answerWhileDeleting != null) {
+            int before = calls.size();
+            String answer = answerWhileDeleting;
+            answerWhileDeleting = null;
+            nativeCallback(10, answer);
+            answeredInsideWasHeardAtOnce = calls.size() > before;
+        }
     }
 
     public static void login(int code, String text) {
