@@ -79,7 +79,7 @@ void qova_GameLayer::InitTOP() {
         shownMoves = movesLeft = levelType.limit + user.getAddMoves();
     } else if (isTimed()) {
         timeLeft = levelType.limit;
-        schedule(&qova_GameLayer::upTime, 1);
+        startClock();
     } else {
         return;
     }

@@ -58,6 +58,10 @@ public:
     void endGame();
     void doClear() { stopAllActions(); }
 
+    // While the pause dialog is open the clock stands still and nothing ends the level; the board plays on.
+    void holdForPause(bool held) { isHeldForPause_ = held; }
+    bool isHeldForPause() const { return isHeldForPause_; }
+
     // A second way to pause, with its own switches and a way to quit. No widget is bound to it.
     void doPause();
     void doResume();
@@ -195,6 +199,11 @@ private:
     bool lightStar(int number);
     void earnStar(int number);
     void upWarning();
+    // The clock counts the time that it is not held, so a pause neither takes a part of a second nor gives
+    // one.
+    void startClock();
+    void stopClock();
+    void runClock(float dt);
     void upTime();
     void pulseClock();
     void reachLimit();
@@ -279,6 +288,8 @@ private:
     engine::Vec2 bonusOrigin;
     int shownMoves = 0;
     bool hasMoved = false;  // the clock starts with the first move
+    double clockRun_ = 0;   // into the present second
+    bool isHeldForPause_ = false;
     bool isWinning = false;
     bool loseDelayed = false;
     bool isOfferOpen_ = false;

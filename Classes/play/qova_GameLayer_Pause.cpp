@@ -35,6 +35,7 @@ void qova_GameLayer::PauseClick(Widget&, TouchPhase phase) {
     playSound("btnClick");
     if (phase != TouchPhase::Ended) return;
     gameScene->setTouchEnabled(false);
+    holdForPause(true);
     qova_PauseLayer* dialog = qova_PauseLayer::create();
     dialog->setGameScene(gameScene);
     gameScene->addChild(dialog, kPauseZ, kPauseName);

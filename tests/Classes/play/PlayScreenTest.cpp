@@ -422,20 +422,49 @@ TEST_F(PlayScreen, TheWinDialogCountsUpToAScoreOfOneToNine) {
     }
 }
 
-TEST_F(PlayScreen, TheClockStartsWithTheFirstMoveAndRunsOnWhilePaused) {
-    start(timed(lineOfA(), 60));
+// The pause dialog holds the clock, and nothing ends the level under it; Resume goes on from there.
+TEST_F(PlayScreen, TheClockStartsWithTheFirstMoveAndStandsStillWhilePaused) {
+    start(timed(lineOfA(), 5));
     wait(3);
-    EXPECT_EQ(level().timeLeft, 60);
+    EXPECT_EQ(level().timeLeft, 5);
     lineUp();
     wait(2);
-    EXPECT_EQ(level().timeLeft, 58);
+    const int left = level().timeLeft;
+    ASSERT_GT(left, 0);
+    ASSERT_LT(left, 5);
 
     tap(named("PauseBtn"));
     wait(kSettle);
     EXPECT_EQ(count<qova_PauseLayer>(), 1);
     EXPECT_FALSE(playScene().takesMoves());
-    wait(3);
-    EXPECT_LE(level().timeLeft, 55);
+    wait(10);
+    EXPECT_EQ(level().timeLeft, left) << "paused for longer than the clock had";
+    EXPECT_FALSE(level().isLimitReached);
+    EXPECT_EQ(count<qova_ContinueLayer>(), 0);
+
+    tap(named("btn_resume"));
+    EXPECT_EQ(level().timeLeft, left);
+    wait(kSettle);
+    EXPECT_EQ(count<qova_PauseLayer>(), 0);
+    EXPECT_TRUE(playScene().takesMoves());
+    waitForDialog(dialogTag::kContinue);
+    EXPECT_EQ(level().timeLeft, 0);
+}
+
+// The last move's cascade plays on under the dialog, but the offer of more moves waits until it has gone.
+TEST_F(PlayScreen, TheLastMoveOffersMoreOnlyOnceThePauseIsOver) {
+    start(withMoves(lineOfA(), 1));
+    lineUp();
+    tap(named("PauseBtn"));
+    wait(5);
+    EXPECT_TRUE(level().isLimitReached);
+    EXPECT_EQ(count<qova_ContinueLayer>(), 0);
+    EXPECT_EQ(count<qova_PauseLayer>(), 1);
+
+    tap(named("btn_resume"));
+    waitForDialog(dialogTag::kContinue);
+    EXPECT_EQ(count<qova_PauseLayer>(), 0);
+    EXPECT_EQ(count<qova_ContinueLayer>(), 1);
 }
 
 }  // namespace
