@@ -178,9 +178,11 @@ void qova_GameLayer::addTimeAnim(Vec2 start) {
     bubble->setPosition(start);
     addChild(bubble, kBubbleZ);
 
+    // Only a picture of the bonus: the seconds came with the piece's removal, so that a clock about to run
+    // out does not run out under the flight.
     const Vec2 clock = find("panel_time_score").worldBounds().centre() + Vec2(20, 0);
     const float time = std::min(glm::distance(start, clock) / 600, 0.8f);
-    bubble->run(sequence(moveTo(time, clock), call([this] { addTime(); }), removeSelf()));
+    bubble->run(sequence(moveTo(time, clock), removeSelf()));
 }
 
 void qova_GameLayer::continueGame(int moves) {

@@ -9,12 +9,15 @@
 #include "engine/ui/CheckBox.h"
 #include "tests/Classes/support/GameStage.h"
 #include "tests/Classes/support/Play.h"
+#include "tests/support/AudioRecorder.h"
 #include "tools/playtest/Bot.h"
 
 namespace test {
 namespace {
 
 using namespace engine;
+using ::testing::Contains;
+using ::testing::Not;
 
 // A swap of (0, 2) with (0, 3) lines up three of A in the top row. Below, "?" lines up with nothing, and the
 // Bs keep a move on the board whatever falls into the top row, so that nothing is shuffled.
@@ -420,6 +423,24 @@ TEST_F(PlayScreen, TheWinDialogCountsUpToAScoreOfOneToNine) {
         EXPECT_EQ(text("label_score"), std::to_string(score));
         EXPECT_EQ(user().GetLevelScore(1), score);
     }
+}
+
+// The bubble of a time bonus flies to the clock, and the two seconds come once, with one sound.
+TEST_F(PlayScreen, ATimeBonusGivesTwoSecondsOnce) {
+    AudioRecorder speaker;
+    const auto secondsLeft = [&](const std::string& firstPiece) {
+        Drawing drawing = timed(lineOfA(), 30);
+        drawing.board.front() = firstPiece + " A ? A ?";
+        start(drawing);
+        speaker.effects.clear();
+        lineUp();
+        wait(3);
+        return level().timeLeft;
+    };
+    const int plain = secondsLeft("A");
+    EXPECT_THAT(speaker.effects, Not(Contains("Sound/addTime.ogg")));
+    EXPECT_EQ(secondsLeft("A+"), plain + 2);
+    EXPECT_EQ(std::ranges::count(speaker.effects, "Sound/addTime.ogg"), 1);
 }
 
 // The pause dialog holds the clock, and nothing ends the level under it; Resume goes on from there.
