@@ -109,6 +109,11 @@ public:
     int selectedPropId = 0;
 
     // Pets: the picked pet's look in its slot, and the bird's three steps.
+    // The bird's two birds, and the flight up from the slot or to their pieces that holds the board's
+    // touches.
+    static constexpr int kFirstBirdTag = 100001;
+    static constexpr int kBirdFlightTag = 123;
+    bool areBirdsFlying() const;
     void showPetAnimation();
     void PetBirdStep1();
     void PetBirdStep2();

@@ -171,6 +171,8 @@ bool qova_GameScene::onTouchBegan(const Touch& touch) {
         isAimingTouch_ = true;
         return true;
     }
+    // The bird's pieces are chosen once its birds are up.
+    if (gameLayer->areBirdsFlying()) return false;
     return mapLayer->onTouchBegan(touch);
 }
 
