@@ -204,9 +204,9 @@ bool qova_MaskLayer::readStep(const Json& tapLayer, Step& step) const {
 
     const std::vector<Json> texts =
         tapLayer["tutorialText"].isList() ? tapLayer["tutorialText"].items() : std::vector<Json>();
-    if (!texts.empty() && texts.front().isText())
-        step.text = UINameUtil::sharedUINameUtil()->getUIName(texts.front().text());
-    if (step.text.empty()) return refuse("a gesture step needs a text");
+    if (texts.empty() || !texts.front().isText()) return refuse("a gesture step needs a text");
+    // A key that the table lacks leaves the panel empty, as on a tap step.
+    step.text = UINameUtil::sharedUINameUtil()->getUIName(texts.front().text());
     const Json place = tapLayer["panelPos"];
     const Json size = tapLayer["panelSize"];
     if (!place.isObject() || !size.isObject())

@@ -7,6 +7,7 @@
 #include "Classes/app/Tags.h"
 #include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "tests/Classes/support/GameStage.h"
 #include "tests/Classes/support/Play.h"
@@ -272,7 +273,7 @@ TEST_F(MaskSteps, AStepThatCannotBeServedIsSkippedAndLeavesNothing) {
         gesture(slotArea(4), cellArea({2, 2})),
         gesture(slotArea(1), cellArea({9, 9})),
         R"({"tapLayer": {"enforceTutorial": {"srcType": {"tutorialAreaType": "Prop", "propIndex": 1}},
-            "tutorialText": ["no.such.text"], "panelPos": {"posX": 0, "posY": 0},
+            "tutorialText": [], "panelPos": {"posX": 0, "posY": 0},
             "panelSize": {"width": 0, "height": 0}}})",
     };
     for (const std::string& broken : cases) {
@@ -291,6 +292,30 @@ TEST_F(MaskSteps, AStepThatCannotBeServedIsSkippedAndLeavesNothing) {
         ASSERT_NE(mask(), nullptr);
         EXPECT_THAT(tutorial().getPropTargetPos(), ElementsAre(12));
     }
+}
+
+// As on a tap step, a text that the table lacks leaves the panel empty, and the gesture is asked for all the
+// same.
+TEST_F(MaskSteps, AGestureWhoseTextTheTableLacksIsShownWithAnEmptyPanel) {
+    std::string step = gesture(slotArea(1), cellArea({2, 2}));
+    step.replace(step.find("tutorial.mallet.use"), std::string_view("tutorial.mallet.use").size(),
+                 "no.such.text");
+    script(kMallet, step);
+    start(7);
+    EXPECT_THAT(claimMisses(), IsEmpty());
+    ASSERT_NE(mask(), nullptr);
+    std::vector<std::string> texts;
+    const std::function<void(Node&)> collect = [&](Node& node) {
+        if (auto* label = dynamic_cast<Label*>(&node)) texts.push_back(label->text());
+        for (Node* child : node.children()) collect(*child);
+    };
+    collect(*mask());
+    EXPECT_THAT(texts, ElementsAre(""));
+
+    tap(slot(kMallet));
+    tap(cell({2, 2}));
+    EXPECT_EQ(mask(), nullptr);
+    EXPECT_FALSE(user().getIsPropTutorial(kMallet));
 }
 
 TEST_F(MaskSteps, ALevelLeftMidTutorialTakesItAllAndShowsItAgainNextTime) {
