@@ -75,6 +75,7 @@ public:
     // The booster bar and the pet slot. Boosters go by 3000 and their number, the pet by its slot's tag.
     // The bar's slots hold these boosters, in order; the firecracker has none.
     static constexpr std::array<int, 3> kSlotBoosters{1, 3, 4};
+    static constexpr int kBoosterCount = 4;
     static constexpr int kPetSlotTag = 3005;
     // The dim under a booster or a pet that has been picked, and under the bird while it waits for its
     // pieces.
