@@ -29,6 +29,8 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+    // The play screen has no use for the back key, or any other; the layer only listens.
+    void onKeyReleased(engine::Key) override {}
 
     // The banner that shows the targets. Play starts when it has gone.
     void showTarget();
@@ -147,6 +149,12 @@ public:
     // go fires nothing.
     void touchMoveSimulate(engine::Vec2 point);
     void toucheEndSimulate(engine::Vec2 point);
+    // The start of such a drag, which no tutorial asks for: it touches the bar only while a booster is held.
+    void touchBeginSimulate(engine::Vec2 point);
+
+    // Lands an intro's icon as the last one, taking the intro with it; play starts once the icon has settled.
+    // Nothing lands them this way.
+    void targetMove2(engine::Node& flyer, Collectable& icon);
 
 private:
     template <class T = engine::Node>
@@ -164,6 +172,8 @@ private:
     // The level that brings a booster shows how it is used, once.
     void startPropTutorial();
     void removeFingerIfExists();
+    // A pet's charge is full while its tutorial is due. Nothing is shown for it here.
+    void petTutorial() {}
     void sound_In();
     void playSwipeSoon();
 

@@ -65,6 +65,10 @@ void qova_GameLayer::touchMoveSimulate(Vec2 point) {
     preTriggerProp(point + propSelectedPosOffset);
 }
 
+void qova_GameLayer::touchBeginSimulate(Vec2 point) {
+    if (dragItem) selectProp(point);
+}
+
 void qova_GameLayer::toucheEndSimulate(Vec2) {
     brightenPropPicture();
 }

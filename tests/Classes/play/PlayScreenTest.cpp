@@ -266,6 +266,25 @@ TEST_F(PlayScreen, TheIntroLinesUpTheTargetsInTheMiddle) {
     }
 }
 
+// No screen lands an intro's icon as its last; one landed so shows, bumps and sounds as the others do.
+TEST_F(PlayScreen, AnIconLandedAsTheIntrosLastShowsAndBumps) {
+    AudioRecorder speaker;
+    start(withTarget(lineOfA(), TargetType::Pieces, R"({"A":3})"));
+    Collectable& icon = *level().targets().at(0);
+    icon.setVisible(false);
+    Node* flyer = Node::create();
+    level().addChild(flyer);
+    level().targetMove2(*flyer, icon);
+    EXPECT_TRUE(flyer->wasRemoved());
+    EXPECT_TRUE(icon.isVisible());
+    EXPECT_THAT(speaker.effects, Contains("Sound/collect.ogg"));
+    wait(0.1f);
+    EXPECT_GT(icon.scale().x, icon.getScaleFactor()) << "bumped";
+    wait(0.6f);
+    EXPECT_FLOAT_EQ(icon.scale().x, icon.getScaleFactor());
+    EXPECT_TRUE(playScene().takesMoves());
+}
+
 TEST_F(PlayScreen, TheLastMoveOffersMoreAfterHalfASecondAndADeclineLosesOnce) {
     start(withMoves(lineOfA(), 1));
     lineUp();
