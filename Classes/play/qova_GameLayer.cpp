@@ -48,6 +48,7 @@ bool qova_GameLayer::init(int number) {
     if (!uiRoot) return false;
     addChild(layout_, 0, 1);
     bindEvents();
+    setKeysEnabled(true);
 
     comboArmature = Armature::create("qova_combo");
     comboArmature->setVisible(false);
@@ -79,7 +80,7 @@ void qova_GameLayer::InitTOP() {
         shownMoves = movesLeft = levelType.limit + user.getAddMoves();
     } else if (isTimed()) {
         timeLeft = levelType.limit;
-        schedule(&qova_GameLayer::upTime, 1);
+        startClock();
     } else {
         return;
     }
@@ -124,6 +125,7 @@ void qova_GameLayer::onEnter() {
     Layer::onEnter();
     Timeline::of(*layout_).play("anim_0");
     observe(note::kPurchaseSucc, &qova_GameLayer::purchaseSucc);
+    observe(note::kPetEnergyFull, &qova_GameLayer::petTutorial);
     observe(note::kRemoveFinger, &qova_GameLayer::removeFingerIfExists);
     observe(note::kClearPropMask, &qova_GameLayer::clearCurPropMask);
     observe(note::kProp3Step3, &qova_GameLayer::useGameProp3Step3);

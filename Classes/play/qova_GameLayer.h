@@ -29,6 +29,8 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+    // The play screen has no use for the back key, or any other; the layer only listens.
+    void onKeyReleased(engine::Key) override {}
 
     // The banner that shows the targets. Play starts when it has gone.
     void showTarget();
@@ -58,6 +60,10 @@ public:
     void endGame();
     void doClear() { stopAllActions(); }
 
+    // While the pause dialog is open the clock stands still and nothing ends the level; the board plays on.
+    void holdForPause(bool held) { isHeldForPause_ = held; }
+    bool isHeldForPause() const { return isHeldForPause_; }
+
     // A second way to pause, with its own switches and a way to quit. No widget is bound to it.
     void doPause();
     void doResume();
@@ -71,6 +77,7 @@ public:
     // The booster bar and the pet slot. Boosters go by 3000 and their number, the pet by its slot's tag.
     // The bar's slots hold these boosters, in order; the firecracker has none.
     static constexpr std::array<int, 3> kSlotBoosters{1, 3, 4};
+    static constexpr int kBoosterCount = 4;
     static constexpr int kPetSlotTag = 3005;
     // The dim under a booster or a pet that has been picked, and under the bird while it waits for its
     // pieces.
@@ -105,6 +112,11 @@ public:
     int selectedPropId = 0;
 
     // Pets: the picked pet's look in its slot, and the bird's three steps.
+    // The bird's two birds, and the flight up from the slot or to their pieces that holds the board's
+    // touches.
+    static constexpr int kFirstBirdTag = 100001;
+    static constexpr int kBirdFlightTag = 123;
+    bool areBirdsFlying() const;
     void showPetAnimation();
     void PetBirdStep1();
     void PetBirdStep2();
@@ -137,6 +149,12 @@ public:
     // go fires nothing.
     void touchMoveSimulate(engine::Vec2 point);
     void toucheEndSimulate(engine::Vec2 point);
+    // The start of such a drag, which no tutorial asks for: it touches the bar only while a booster is held.
+    void touchBeginSimulate(engine::Vec2 point);
+
+    // Lands an intro's icon as the last one, taking the intro with it; play starts once the icon has settled.
+    // Nothing lands them this way.
+    void targetMove2(engine::Node& flyer, Collectable& icon);
 
 private:
     template <class T = engine::Node>
@@ -154,6 +172,8 @@ private:
     // The level that brings a booster shows how it is used, once.
     void startPropTutorial();
     void removeFingerIfExists();
+    // A pet's charge is full while its tutorial is due. Nothing is shown for it here.
+    void petTutorial() {}
     void sound_In();
     void playSwipeSoon();
 
@@ -195,6 +215,11 @@ private:
     bool lightStar(int number);
     void earnStar(int number);
     void upWarning();
+    // The clock counts the time that it is not held, so a pause neither takes a part of a second nor gives
+    // one.
+    void startClock();
+    void stopClock();
+    void runClock(float dt);
     void upTime();
     void pulseClock();
     void reachLimit();
@@ -279,6 +304,8 @@ private:
     engine::Vec2 bonusOrigin;
     int shownMoves = 0;
     bool hasMoved = false;  // the clock starts with the first move
+    double clockRun_ = 0;   // into the present second
+    bool isHeldForPause_ = false;
     bool isWinning = false;
     bool loseDelayed = false;
     bool isOfferOpen_ = false;

@@ -39,7 +39,7 @@ void qova_GameLayer::Completed() {
     qova_RemoveLogic& rules = *mapLayer->removeLogic;
     rules.swapFirst = rules.swapSecond = nullptr;
     unschedule(&qova_GameLayer::CheckGameState);
-    unschedule(&qova_GameLayer::upTime);
+    stopClock();
     user.setIsTargetCompleted(true);
     targetComplete();
     gameScene->setTouchEnabled(false);

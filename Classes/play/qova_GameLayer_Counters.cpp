@@ -6,6 +6,7 @@
 #include "Classes/rules/qova_RemoveLogic.h"
 #include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Frame.h"
 #include "engine/scene/Particles.h"
 
 using namespace engine;
@@ -21,6 +22,7 @@ constexpr int kFewMoves = 4;
 constexpr int kFewSeconds = 10;
 constexpr int kTimeBonus = 2;
 constexpr float kWarningInterval = 3;
+constexpr const char* kClockTimer = "clock";
 constexpr Colour kBoughtColour{0, 250, 0};
 
 // How far the score has come from one mark to the next, in percent.
@@ -125,11 +127,29 @@ void qova_GameLayer::upWarning() {
     counterLabel->run(swell(2, 0.1f, 0.2f), kPulseTag);
 }
 
+void qova_GameLayer::startClock() {
+    clockRun_ = 0;
+    schedule(kClockTimer, 0, [this](float dt) { runClock(dt); });
+}
+
+void qova_GameLayer::stopClock() {
+    unschedule(kClockTimer);
+}
+
+void qova_GameLayer::runClock(float dt) {
+    if (isHeldForPause_) return;
+    clockRun_ += dt;
+    while (clockRun_ + kTimeTolerance >= 1 && isScheduled(kClockTimer)) {
+        clockRun_ -= 1;
+        upTime();
+    }
+}
+
 void qova_GameLayer::upTime() {
     if (!hasMoved) return;
     setCounterLabel(--timeLeft);
     if (timeLeft <= 0) {
-        unschedule(&qova_GameLayer::upTime);
+        stopClock();
         reachLimit();
     } else if (timeLeft <= kFewSeconds) {
         playSound("timeWarning");
@@ -158,9 +178,11 @@ void qova_GameLayer::addTimeAnim(Vec2 start) {
     bubble->setPosition(start);
     addChild(bubble, kBubbleZ);
 
+    // Only a picture of the bonus: the seconds came with the piece's removal, so that a clock about to run
+    // out does not run out under the flight.
     const Vec2 clock = find("panel_time_score").worldBounds().centre() + Vec2(20, 0);
     const float time = std::min(glm::distance(start, clock) / 600, 0.8f);
-    bubble->run(sequence(moveTo(time, clock), call([this] { addTime(); }), removeSelf()));
+    bubble->run(sequence(moveTo(time, clock), removeSelf()));
 }
 
 void qova_GameLayer::continueGame(int moves) {
@@ -185,5 +207,5 @@ void qova_GameLayer::purMovesAnimCB() {
     isLimitReached = false;
     if (isOfferOpen_ || isCompleted) return;
     watchForEnd();
-    if (isTimed()) schedule(&qova_GameLayer::upTime, 1);
+    if (isTimed()) startClock();
 }

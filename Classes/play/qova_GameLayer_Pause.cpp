@@ -37,6 +37,7 @@ void qova_GameLayer::PauseClick(Widget&, TouchPhase phase) {
     qova_PauseLayer* dialog = qova_PauseLayer::create();
     if (!dialog) return;
     gameScene->setTouchEnabled(false);
+    holdForPause(true);
     dialog->setGameScene(gameScene);
     gameScene->addChild(dialog, kPauseZ, kPauseName);
 }

@@ -36,9 +36,7 @@ constexpr int kBirdDimOpacity = 150;
 constexpr int kBirdLabelTag = 123;
 constexpr int kBirdLabelZ = 220;
 constexpr const char* kBirdLabelName = "toContinueLabel";
-constexpr int kFirstBirdTag = 100001;
 constexpr int kBirdZ = 600;
-constexpr int kBirdFlightTag = 123;
 constexpr float kBirdScale = 0.6f;
 constexpr int kBirdDemoTag = qova_GuideScene::kTag;
 constexpr int kBoosterHintTag = 9999;
@@ -72,6 +70,14 @@ void qova_GameLayer::showPetAnimation() {
     sparks->setPosition(petProp->position() + kPetEffectOffset);
     panel.addChild(sparks, kPetEffectZ, kPetEffectTag);
     sparks->play("add");
+}
+
+bool qova_GameLayer::areBirdsFlying() const {
+    for (const int tag : {kFirstBirdTag, kFirstBirdTag + 1}) {
+        const Node* bird = findChild(tag);
+        if (bird && bird->hasAction(kBirdFlightTag)) return true;
+    }
+    return false;
 }
 
 void qova_GameLayer::PetBirdStep1() {

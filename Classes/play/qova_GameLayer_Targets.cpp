@@ -70,10 +70,10 @@ std::vector<Collectable*> makeIcons(float countScale, Vec2 countPosition, Vec2 c
     return icons;
 }
 
-void bump(Collectable& icon) {
+void bump(Collectable& icon, ActionPtr then = call([] {})) {
     icon.stopAllActions();
     const float rest = icon.getScaleFactor();
-    icon.run(sequence(scaleTo(0.1f, rest * 1.2f), scaleTo(0.1f, rest)), kBumpTag);
+    icon.run(sequence(scaleTo(0.1f, rest * 1.2f), scaleTo(0.1f, rest), std::move(then)), kBumpTag);
 }
 
 bool isSatisfied(const Collectable* icon) {
@@ -191,6 +191,15 @@ void qova_GameLayer::flyIntroTargets() {
 void qova_GameLayer::targetMove(Collectable& icon) {
     icon.setVisible(true);
     bump(icon);
+    playSound("collect");
+}
+
+void qova_GameLayer::targetMove2(Node& flyer, Collectable& icon) {
+    introArmature->setVisible(false);
+    introArmature->removeChild(kHolderTag);
+    flyer.removeFromParent();
+    icon.setVisible(true);
+    bump(icon, call([this] { showTargetCallBack(); }));
     playSound("collect");
 }
 

@@ -24,9 +24,10 @@ void qova_GameLayer::setTutorialRects() {
     tutorial.setMoveAreaRect(counter);
     tutorial.setTimeAreaRect(counter);
     tutorial.setTargetAreaRect(find("panel_mask_target").worldBounds());
+    // One for each booster by its number, the firecracker's too, which has a place and no slot.
     std::vector<Rect> slots;
-    slots.reserve(kSlotBoosters.size());
-    for (const int booster : kSlotBoosters) slots.push_back(slotPanel(booster).worldBounds());
+    for (int booster = 1; booster <= kBoosterCount; ++booster)
+        slots.push_back(find(fmt::format("mask_prop_{}", booster)).worldBounds());
     tutorial.setPropsRect(slots);
     const Vec2 pet = find("panel_pet_pos").worldPosition();
     tutorial.setPetRect({pet - Vec2(kPetSlotSide / 2), {kPetSlotSide, kPetSlotSide}});
@@ -62,6 +63,10 @@ void qova_GameLayer::touchMoveSimulate(Vec2 point) {
     if (!item) return;
     item->setPosition(point + propSelectedPosOffset);
     preTriggerProp(point + propSelectedPosOffset);
+}
+
+void qova_GameLayer::touchBeginSimulate(Vec2 point) {
+    if (dragItem) selectProp(point);
 }
 
 void qova_GameLayer::toucheEndSimulate(Vec2) {

@@ -154,7 +154,8 @@ int qova_GameScene::getMapWidth() const {
 // The touch flag alone will not do: the pause dialog turns it on again, whatever had turned it off.
 bool qova_GameScene::takesMoves() const {
     return isEntered && clickHeightLight && isTouchEnabled() && mapLayer->isTouchEnabled() && !isHalted_ &&
-           !gameLayer->isLimitReached && !gameLayer->isCompleted && !user().getIsPropUsed();
+           !gameLayer->isHeldForPause() && !gameLayer->isLimitReached && !gameLayer->isCompleted &&
+           !user().getIsPropUsed();
 }
 
 bool qova_GameScene::onTouchBegan(const Touch& touch) {
@@ -173,6 +174,8 @@ bool qova_GameScene::onTouchBegan(const Touch& touch) {
         isAimingTouch_ = true;
         return true;
     }
+    // The bird's pieces are chosen once its birds are up.
+    if (gameLayer->areBirdsFlying()) return false;
     return mapLayer->onTouchBegan(touch);
 }
 

@@ -142,16 +142,16 @@ bool qova_MaskLayer::readStep(const Json& tapLayer, Step& step) const {
     if (source.isObject()) {
         step.lastAreaType = source["tutorialAreaType"].isText() ? source["tutorialAreaType"].text() : "";
         if (step.lastAreaType == "Prop" && source["propIndex"].isInteger()) {
-            const int slot = source["propIndex"].integer();
+            // The booster's number, which also picks its rectangle on the bar.
+            const int booster = source["propIndex"].integer();
             const std::vector<Rect> slots = tutorial.getPropsRect();
-            if (slot < 0) {
-                step.propId = -slot;
-            } else if (slot == 0 || slot > static_cast<int>(slots.size()) ||
-                       slot > static_cast<int>(qova_GameLayer::kSlotBoosters.size())) {
-                return refuse(fmt::format("the bar has no booster slot {}", slot));
+            if (booster < 0) {
+                step.propId = -booster;
+            } else if (booster == 0 || booster > static_cast<int>(slots.size())) {
+                return refuse(fmt::format("the bar has no place for booster {}", booster));
             } else {
-                step.propId = qova_GameLayer::kSlotBoosters[slot - 1];
-                step.rects.push_back(slots[slot - 1]);
+                step.propId = booster;
+                step.rects.push_back(slots[booster - 1]);
                 step.startsFromSlot = true;
             }
         } else if (step.lastAreaType == "Pet") {
@@ -204,9 +204,9 @@ bool qova_MaskLayer::readStep(const Json& tapLayer, Step& step) const {
 
     const std::vector<Json> texts =
         tapLayer["tutorialText"].isList() ? tapLayer["tutorialText"].items() : std::vector<Json>();
-    if (!texts.empty() && texts.front().isText())
-        step.text = UINameUtil::sharedUINameUtil()->getUIName(texts.front().text());
-    if (step.text.empty()) return refuse("a gesture step needs a text");
+    if (texts.empty() || !texts.front().isText()) return refuse("a gesture step needs a text");
+    // A key that the table lacks leaves the panel empty, as on a tap step.
+    step.text = UINameUtil::sharedUINameUtil()->getUIName(texts.front().text());
     const Json place = tapLayer["panelPos"];
     const Json size = tapLayer["panelSize"];
     if (!place.isObject() || !size.isObject())

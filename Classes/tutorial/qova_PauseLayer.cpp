@@ -2,6 +2,7 @@
 
 #include "Classes/app/Sound.h"
 #include "Classes/data/UserData.h"
+#include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
 #include "engine/ui/CheckBox.h"
 
@@ -44,11 +45,13 @@ void qova_PauseLayer::onButtonTouch(Widget& button, TouchPhase phase) {
 void qova_PauseLayer::onResume() {
     playSound("btnClick");
     gameScene_->setTouchEnabled(true);
+    gameScene_->getGameLayer()->holdForPause(false);
     close();
 }
 
 void qova_PauseLayer::doPurchase(int price) {
     if (UserData::sharedUserData()->GetUserGold() < price) return;
     gameScene_->setTouchEnabled(true);
+    gameScene_->getGameLayer()->holdForPause(false);
     removeFromParent();
 }

@@ -1,5 +1,5 @@
-// The pause button's dialog: resume, restart, quit, and the switches for sound and music. It only keeps the
-// touches from the board; the level's clock runs on.
+// The pause button's dialog: resume, restart, quit, and the switches for sound and music. It keeps the
+// touches from the board, holds the clock and keeps the level from ending under it; the board plays on.
 #pragma once
 
 #include "Classes/tutorial/LevelDialog.h"

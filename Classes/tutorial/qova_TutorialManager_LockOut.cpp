@@ -4,7 +4,6 @@
 #include "Classes/tutorial/qova_TutorialManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "Classes/app/Sound.h"
@@ -13,7 +12,6 @@
 #include "Classes/board/qova_GameObj.h"
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/data/UserData.h"
-#include "Classes/rules/Moves.h"
 #include "Classes/tutorial/TutorialScript.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
@@ -74,7 +72,6 @@ bool qova_TutorialManager::buildLockOut(const Json& step) {
 
     Node* stencil = Node::create();
     std::vector<Vec2> fingerPoints;
-    std::vector<Place> open;
     const std::vector<Json> rows = step["disabledGemsArray"].itemsIfAny();
     for (int row = 0; row < std::min(board->rows, static_cast<int>(rows.size())); ++row) {
         const std::string marks = rows[row].isText() ? rows[row].text() : "";
@@ -89,7 +86,6 @@ bool qova_TutorialManager::buildLockOut(const Json& step) {
             if (piece) piece->setEnabled(mark == '1');
             if (mark == '1') {
                 fingerPoints.push_back(onLayer(board->positionOfItem(row, col)));
-                open.push_back({row, col});
             }
             qova_GameGrid* cell = board->gridMatrix[{row, col}];
             Sprite* hole = nullptr;
@@ -118,14 +114,8 @@ bool qova_TutorialManager::buildLockOut(const Json& step) {
         resetTutorialSetting();
         return false;
     }
-    // A step that comes after a move finds the board as the player's move has left it. When the swap that
-    // it shows is not there to make, it is passed over.
-    const bool areNeighbours = std::abs(open[0].row - open[1].row) + std::abs(open[0].col - open[1].col) == 1;
-    if (!areNeighbours || !mayTrade(board->objMatrix[open[0]], board->objMatrix[open[1]])) {
-        logInfo("a tutorial's swap is not on the board; its step is passed over");
-        resetTutorialSetting();
-        return false;
-    }
+    // Two cells that make no swap (one without a piece, or two apart) are shown all the same: the script says
+    // what to light, and the skip button is the way on.
     showFinger(fingerPoints[0], fingerPoints[1]);
     return true;
 }

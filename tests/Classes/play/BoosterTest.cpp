@@ -152,6 +152,21 @@ TEST_F(Boosters, APickIsUndoneByItsOwnSlotAndRefusesCoveredSlotsAndBadAims) {
     EXPECT_EQ(level().movesLeft, 19);
 }
 
+// A played drag's start reaches the bar only while a booster is held: then it acts as a touch on that slot.
+TEST_F(Boosters, APlayedDragsStartTouchesTheBarOnlyWhileABoosterIsHeld) {
+    start(quietBoard(), 18);
+    const Vec2 mallet = slot(kMallet).worldBounds().centre();
+    level().touchBeginSimulate(mallet);
+    EXPECT_EQ(level().getDragItem(), nullptr) << "nothing held, nothing picked";
+    expectBarAtRest();
+
+    tap(slot(kMallet));
+    ASSERT_NE(level().getDragItem(), nullptr);
+    level().touchBeginSimulate(mallet);
+    expectBarAtRest();
+    EXPECT_EQ(user().GetPropCnt(kMallet), 3);
+}
+
 // What the aim lights before the finger lifts: the mallet its piece, the wand every piece of that kind, and
 // the bottle nothing, since it takes the whole board.
 TEST_F(Boosters, TheAimLightsTheCellsThatTheBoosterWouldHit) {

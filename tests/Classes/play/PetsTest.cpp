@@ -24,6 +24,7 @@ constexpr int kPickedTag = 3016;
 constexpr int kSparksTag = 3017;
 constexpr int kBirdDimTag = 10012;
 constexpr int kFirstBirdTag = 100001;
+constexpr int kBirdFlightTag = 123;
 
 // No line anywhere, and a move of the Bs keeps the board from being dealt anew.
 Drawing quietBoard() {
@@ -240,6 +241,24 @@ TEST_F(Pets, TheBirdSwapsTheTwoPiecesThatThePlayerTouches) {
     expectSlotAtRest();
 }
 
+// While the two birds rise from the slot, or fly to their pieces, the board takes no target.
+TEST_F(Pets, TheBirdTakesNoPieceWhileItsBirdsAreInFlight) {
+    start(quietBoard(), kBird);
+    charge();
+    pick();
+    const auto isFlying = [&] {
+        return level().findChild(kFirstBirdTag)->hasAction(kBirdFlightTag) ||
+               level().findChild(kFirstBirdTag + 1)->hasAction(kBirdFlightTag);
+    };
+    ASSERT_TRUE(isFlying());
+    tap(cell({0, 0}));
+    EXPECT_TRUE(user().getbirdSelectedObjPos().empty()) << "still rising";
+
+    ASSERT_TRUE(waitUntil([&] { return !isFlying(); }, 2));
+    tap(cell({0, 0}));
+    EXPECT_EQ(user().getbirdSelectedObjPos().size(), 1u);
+}
+
 TEST_F(Pets, TheBirdCalledOffKeepsItsCharge) {
     enum class Off { CloseButton, SecondRelease };
     for (const Off off : {Off::CloseButton, Off::SecondRelease}) {
@@ -247,6 +266,7 @@ TEST_F(Pets, TheBirdCalledOffKeepsItsCharge) {
         start(quietBoard(), kBird);
         charge();
         pick();
+        ASSERT_TRUE(waitUntil([&] { return !level().areBirdsFlying(); }, 2)) << "the birds are up";
         const WeakPtr<qova_GameObj> chosen = play_->at({0, 0});
         tap(cell({0, 0}));
         ASSERT_EQ(user().getbirdSelectedObjPos().size(), 1u);

@@ -9,12 +9,15 @@
 #include "engine/ui/CheckBox.h"
 #include "tests/Classes/support/GameStage.h"
 #include "tests/Classes/support/Play.h"
+#include "tests/support/AudioRecorder.h"
 #include "tools/playtest/Bot.h"
 
 namespace test {
 namespace {
 
 using namespace engine;
+using ::testing::Contains;
+using ::testing::Not;
 
 // A swap of (0, 2) with (0, 3) lines up three of A in the top row. Below, "?" lines up with nothing, and the
 // Bs keep a move on the board whatever falls into the top row, so that nothing is shuffled.
@@ -263,6 +266,25 @@ TEST_F(PlayScreen, TheIntroLinesUpTheTargetsInTheMiddle) {
     }
 }
 
+// No screen lands an intro's icon as its last; one landed so shows, bumps and sounds as the others do.
+TEST_F(PlayScreen, AnIconLandedAsTheIntrosLastShowsAndBumps) {
+    AudioRecorder speaker;
+    start(withTarget(lineOfA(), TargetType::Pieces, R"({"A":3})"));
+    Collectable& icon = *level().targets().at(0);
+    icon.setVisible(false);
+    Node* flyer = Node::create();
+    level().addChild(flyer);
+    level().targetMove2(*flyer, icon);
+    EXPECT_TRUE(flyer->wasRemoved());
+    EXPECT_TRUE(icon.isVisible());
+    EXPECT_THAT(speaker.effects, Contains("Sound/collect.ogg"));
+    wait(0.1f);
+    EXPECT_GT(icon.scale().x, icon.getScaleFactor()) << "bumped";
+    wait(0.6f);
+    EXPECT_FLOAT_EQ(icon.scale().x, icon.getScaleFactor());
+    EXPECT_TRUE(playScene().takesMoves());
+}
+
 TEST_F(PlayScreen, TheLastMoveOffersMoreAfterHalfASecondAndADeclineLosesOnce) {
     start(withMoves(lineOfA(), 1));
     lineUp();
@@ -422,20 +444,67 @@ TEST_F(PlayScreen, TheWinDialogCountsUpToAScoreOfOneToNine) {
     }
 }
 
-TEST_F(PlayScreen, TheClockStartsWithTheFirstMoveAndRunsOnWhilePaused) {
-    start(timed(lineOfA(), 60));
+// The bubble of a time bonus flies to the clock, and the two seconds come once, with one sound.
+TEST_F(PlayScreen, ATimeBonusGivesTwoSecondsOnce) {
+    AudioRecorder speaker;
+    const auto secondsLeft = [&](const std::string& firstPiece) {
+        Drawing drawing = timed(lineOfA(), 30);
+        drawing.board.front() = firstPiece + " A ? A ?";
+        start(drawing);
+        speaker.effects.clear();
+        lineUp();
+        wait(3);
+        return level().timeLeft;
+    };
+    const int plain = secondsLeft("A");
+    EXPECT_THAT(speaker.effects, Not(Contains("Sound/addTime.ogg")));
+    EXPECT_EQ(secondsLeft("A+"), plain + 2);
+    EXPECT_EQ(std::ranges::count(speaker.effects, "Sound/addTime.ogg"), 1);
+}
+
+// The pause dialog holds the clock, and nothing ends the level under it; Resume goes on from there.
+TEST_F(PlayScreen, TheClockStartsWithTheFirstMoveAndStandsStillWhilePaused) {
+    start(timed(lineOfA(), 5));
     wait(3);
-    EXPECT_EQ(level().timeLeft, 60);
+    EXPECT_EQ(level().timeLeft, 5);
     lineUp();
     wait(2);
-    EXPECT_EQ(level().timeLeft, 58);
+    const int left = level().timeLeft;
+    ASSERT_GT(left, 0);
+    ASSERT_LT(left, 5);
 
     tap(named("PauseBtn"));
     wait(kSettle);
     EXPECT_EQ(count<qova_PauseLayer>(), 1);
     EXPECT_FALSE(playScene().takesMoves());
-    wait(3);
-    EXPECT_LE(level().timeLeft, 55);
+    wait(10);
+    EXPECT_EQ(level().timeLeft, left) << "paused for longer than the clock had";
+    EXPECT_FALSE(level().isLimitReached);
+    EXPECT_EQ(count<qova_ContinueLayer>(), 0);
+
+    tap(named("btn_resume"));
+    EXPECT_EQ(level().timeLeft, left);
+    wait(kSettle);
+    EXPECT_EQ(count<qova_PauseLayer>(), 0);
+    EXPECT_TRUE(playScene().takesMoves());
+    waitForDialog(dialogTag::kContinue);
+    EXPECT_EQ(level().timeLeft, 0);
+}
+
+// The last move's cascade plays on under the dialog, but the offer of more moves waits until it has gone.
+TEST_F(PlayScreen, TheLastMoveOffersMoreOnlyOnceThePauseIsOver) {
+    start(withMoves(lineOfA(), 1));
+    lineUp();
+    tap(named("PauseBtn"));
+    wait(5);
+    EXPECT_TRUE(level().isLimitReached);
+    EXPECT_EQ(count<qova_ContinueLayer>(), 0);
+    EXPECT_EQ(count<qova_PauseLayer>(), 1);
+
+    tap(named("btn_resume"));
+    waitForDialog(dialogTag::kContinue);
+    EXPECT_EQ(count<qova_PauseLayer>(), 0);
+    EXPECT_EQ(count<qova_ContinueLayer>(), 1);
 }
 
 }  // namespace

@@ -161,6 +161,44 @@ TEST_F(LockOut, AStepThatWouldLockTheBoardIsSkipped) {
     }
 }
 
+// Two lit cells that make no swap are shown all the same, finger and all, and only skipping goes on from
+// there: a cell without a piece locks nothing and still gives the finger its point.
+TEST_F(LockOut, LitCellsThatMakeNoSwapAreShownWithTheFingerBetweenThem) {
+    struct Case {
+        const char* name;
+        Drawing drawing;
+        const char* marks;
+        Place from;
+        Place to;
+    };
+    const Case cases[] = {
+        {"a cell without a piece",
+         {.board = {"# # # # #", "0 A ? A B", "? ? ? ? ?", "B B ? B ?", "? ? ? ? ?"}},
+         "11xxx",
+         {1, 0},
+         {1, 1}},
+        {"two pieces apart", kBoard, "1x1xx", {1, 0}, {1, 2}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const auto play =
+            playWith(fmt::format(R"({{"disabledGemsArray": ["xxxxx", "{}"]}})", row.marks), row.drawing);
+        EXPECT_THAT(claimMisses(), testing::IsEmpty());
+        ASSERT_TRUE(lockOut(*play));
+        EXPECT_TRUE(play->at(row.to)->getIsEnabeled());
+        EXPECT_FALSE(play->at({1, 3})->getIsEnabeled());
+        ASSERT_TRUE(finger(*play));
+        EXPECT_THAT(finger(*play)->position(), IsNear(cell(*play, row.from)));
+        wait(0.4f);
+        EXPECT_THAT(finger(*play)->position(), IsNear(cell(*play, row.to)));
+
+        tap(*lockOut(*play)->findNode("tutorial_skip"));
+        tick();
+        EXPECT_FALSE(lockOut(*play));
+        EXPECT_TRUE(tutorial().isTutorialEnd());
+    }
+}
+
 TEST_F(LockOut, ABrokenScriptIsRefusedAndTheLevelPlaysOn) {
     const char* const scripts[] = {"", "{", R"({"steps": []})", R"({"steps": {}})"};
     for (const char* script : scripts) {

@@ -164,7 +164,7 @@ TEST_F(TapStepTest, TheNamedAreasAreLitWithTheirArrows) {
 
 TEST_F(TapStepTest, AStepThatCannotBeShownIsReportedAndSkipped) {
     for (const std::string& broken :
-         {tapStep(""), tapStep(R"("story.1.1")", R"(, "tutorialAreaType": "Prop", "propIndex": 4)"),
+         {tapStep(""), tapStep(R"("story.1.1")", R"(, "tutorialAreaType": "Prop", "propIndex": 5)"),
           tapStep(R"("story.1.1")", R"(, "srcTouchArea": {"AreaType": "Prop", "propIndex": 0})")}) {
         const auto play = start(broken + "," + tapStep(R"("story.1.4")"));
         ASSERT_TRUE(overlay()) << broken;

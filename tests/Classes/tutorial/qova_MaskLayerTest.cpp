@@ -7,6 +7,7 @@
 #include "Classes/app/Tags.h"
 #include "Classes/tutorial/qova_TutorialManager.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "tests/Classes/support/GameStage.h"
 #include "tests/Classes/support/Play.h"
@@ -37,8 +38,9 @@ std::string gesture(std::string_view from, std::string_view to, std::string_view
                        from, to, more);
 }
 
-std::string slotArea(int slot) {
-    return fmt::format(R"({{"tutorialAreaType": "Prop", "propIndex": {}}})", slot);
+// The area of a booster's slot, by the booster's number.
+std::string slotArea(int booster) {
+    return fmt::format(R"({{"tutorialAreaType": "Prop", "propIndex": {}}})", booster);
 }
 
 std::string cellArea(Place at) {
@@ -119,7 +121,7 @@ TEST_F(MaskSteps, TheMalletsStepPassesOnlyItsSlotAndEndsInTheTouchThatUsesTheMal
 }
 
 TEST_F(MaskSteps, TheBarRefusesTheOtherSlotsWhileTheWandIsShown) {
-    script(kWand, gesture(slotArea(3), cellArea({2, 2})));
+    script(kWand, gesture(slotArea(kWand), cellArea({2, 2})));
     start(18);
     ASSERT_NE(mask(), nullptr);
     for (const int other : {kMallet, kBottle}) {
@@ -132,6 +134,22 @@ TEST_F(MaskSteps, TheBarRefusesTheOtherSlotsWhileTheWandIsShown) {
     EXPECT_EQ(mask(), nullptr);
     EXPECT_FALSE(user().getIsPropTutorial(kWand));
     EXPECT_TRUE(user().getIsPropTutorial(kMallet));
+}
+
+// The bar keeps a rectangle for each of the four boosters, the firecracker's too though it has no slot, and a
+// step names its booster by number.
+TEST_F(MaskSteps, AStepNamesItsBoosterByNumberAndTheBarHasARectangleForEachOfTheFour) {
+    script(kWand, gesture(slotArea(kWand), cellArea({2, 2})));
+    start(18);
+    const std::vector<Rect> rects = tutorial().getPropsRect();
+    ASSERT_EQ(rects.size(), 4u);
+    for (const int booster : {kMallet, kBottle, kWand})
+        EXPECT_THAT(rects[booster - 1].origin, IsNear(slot(booster).worldBounds().origin)) << booster;
+    EXPECT_THAT(rects[1].origin, IsNear(scene().findNode("mask_prop_2")->worldBounds().origin));
+
+    ASSERT_NE(mask(), nullptr);
+    EXPECT_EQ(mask()->tutorialPropId(), kWand);
+    EXPECT_THAT(mask()->touchRects()[0].origin, IsNear(slot(kWand).worldBounds().origin));
 }
 
 // A gesture between two cells, with no booster: only its end counts, wherever it began.
@@ -219,12 +237,12 @@ TEST_F(MaskSteps, APlayedGestureIgnoresThePlayerAndEndsByItself) {
     struct Case {
         int booster;
         int level;
-        int slot;
         bool toTheMiddle;
     };
-    for (const Case& row : {Case{kBottle, 12, 2, true}, Case{kMallet, 7, 1, false}}) {
+    for (const Case& row : {Case{kBottle, 12, true}, Case{kMallet, 7, false}}) {
         SCOPED_TRACE(row.booster);
-        script(row.booster, gesture(slotArea(row.slot), cellArea({1, 1}), R"(, "isTutorialSimulate": true)"));
+        script(row.booster,
+               gesture(slotArea(row.booster), cellArea({1, 1}), R"(, "isTutorialSimulate": true)"));
         start(row.level);
         const int begun = frames;
         ASSERT_NE(mask(), nullptr);
@@ -269,10 +287,10 @@ TEST_F(MaskSteps, AStepThatCannotBeServedIsSkippedAndLeavesNothing) {
     const std::string cases[] = {
         gesture(R"({"tutorialAreaType": "Nowhere"})", R"({"tutorialAreaType": "Anywhere"})"),
         gesture(slotArea(0), cellArea({2, 2})),
-        gesture(slotArea(4), cellArea({2, 2})),
+        gesture(slotArea(5), cellArea({2, 2})),
         gesture(slotArea(1), cellArea({9, 9})),
         R"({"tapLayer": {"enforceTutorial": {"srcType": {"tutorialAreaType": "Prop", "propIndex": 1}},
-            "tutorialText": ["no.such.text"], "panelPos": {"posX": 0, "posY": 0},
+            "tutorialText": [], "panelPos": {"posX": 0, "posY": 0},
             "panelSize": {"width": 0, "height": 0}}})",
     };
     for (const std::string& broken : cases) {
@@ -291,6 +309,30 @@ TEST_F(MaskSteps, AStepThatCannotBeServedIsSkippedAndLeavesNothing) {
         ASSERT_NE(mask(), nullptr);
         EXPECT_THAT(tutorial().getPropTargetPos(), ElementsAre(12));
     }
+}
+
+// As on a tap step, a text that the table lacks leaves the panel empty, and the gesture is asked for all the
+// same.
+TEST_F(MaskSteps, AGestureWhoseTextTheTableLacksIsShownWithAnEmptyPanel) {
+    std::string step = gesture(slotArea(1), cellArea({2, 2}));
+    step.replace(step.find("tutorial.mallet.use"), std::string_view("tutorial.mallet.use").size(),
+                 "no.such.text");
+    script(kMallet, step);
+    start(7);
+    EXPECT_THAT(claimMisses(), IsEmpty());
+    ASSERT_NE(mask(), nullptr);
+    std::vector<std::string> texts;
+    const std::function<void(Node&)> collect = [&](Node& node) {
+        if (auto* label = dynamic_cast<Label*>(&node)) texts.push_back(label->text());
+        for (Node* child : node.children()) collect(*child);
+    };
+    collect(*mask());
+    EXPECT_THAT(texts, ElementsAre(""));
+
+    tap(slot(kMallet));
+    tap(cell({2, 2}));
+    EXPECT_EQ(mask(), nullptr);
+    EXPECT_FALSE(user().getIsPropTutorial(kMallet));
 }
 
 TEST_F(MaskSteps, ALevelLeftMidTutorialTakesItAllAndShowsItAgainNextTime) {
