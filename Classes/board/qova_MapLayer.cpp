@@ -21,10 +21,6 @@ constexpr float kMargin = 20;
 constexpr float kRoomMargin = 48;
 constexpr int kMostRedraws = 64;
 
-bool isPieceCode(const std::string& code) {
-    return code != " " && UniqueIdentifier::GetObjKeyByID(code) != "Z";
-}
-
 template <class T>
 T* settle(T* node, qova_MapLayer& board, Matrix<T>& matrix, int z) {
     node->SetMapLayer(&board);

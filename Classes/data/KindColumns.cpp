@@ -7,12 +7,15 @@ std::string unlessNone(const std::string& text) {
     return text == "N" ? "" : text;
 }
 
-int colourVariantsIn(const TableRow& row, int column, std::string_view table) {
+int countIn(const TableRow& row, int column, std::string_view table, int most, std::string_view what) {
     const int count = row.integer(column);
-    if (count <= OBJ::kPlainColours) return std::max(count, 0);
-    engine::logWarning("{}: {} comes in {} colours, and there are only {}", table, row.text(0), count,
-                       OBJ::kPlainColours);
-    return OBJ::kPlainColours;
+    if (count <= most) return std::max(count, 0);
+    engine::logWarning("{}: {} comes in {} {}, and there are only {}", table, row.text(0), count, what, most);
+    return most;
+}
+
+int colourVariantsIn(const TableRow& row, int column, std::string_view table) {
+    return countIn(row, column, table, OBJ::kPlainColours, "colours");
 }
 
 std::vector<std::string> numberedFiles(const std::string& pattern, int count) {

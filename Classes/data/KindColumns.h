@@ -22,8 +22,12 @@ T decode(std::string_view code, std::initializer_list<std::pair<std::string_view
     return found == values.end() ? otherwise : found->second;
 }
 
-// How many of the plain colours the kind in this row comes in, from `column` of `table`. A count beyond them
-// is a mistake in the table, logged and cut back, as nothing could number the colours past the last one.
+// A count from `column` of `table` for the kind in this row, of which there can be at most `most`. A count
+// beyond that is a mistake in the table, logged and cut back, as the game would build that many names.
+int countIn(const TableRow& row, int column, std::string_view table, int most, std::string_view what);
+
+// How many of the plain colours the kind in this row comes in: nothing could number the colours past the
+// last.
 int colourVariantsIn(const TableRow& row, int column, std::string_view table);
 
 // The pattern filled with 1 to `count`, or the file as it stands when `count` is 0. None for the empty text.

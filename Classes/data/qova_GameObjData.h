@@ -91,6 +91,7 @@ public:
     const std::vector<OBJ>& GetOBJData() const { return table_.records(); }
     // The last kind for an unknown key.
     const OBJ& GetOBJByKey(std::string_view key) const { return table_.findOrLast(&OBJ::key, key); }
+    const OBJ* find(std::string_view key) const { return table_.find(&OBJ::key, key); }
     // Those of every kind before the first that has neither a file nor colour variants.
     std::vector<std::string> animationFiles() const;
 

@@ -1,6 +1,11 @@
 #include "Classes/data/qova_GameSubjoinData.h"
 
+#include "Classes/data/qova_LevelData.h"
+
 namespace {
+
+// The variants number a level's burrows, and each of them takes two of the largest board's cells.
+constexpr int kMostVariants = LevelContent::kLongestSide * LevelContent::kLongestSide / 2;
 
 SubjoinCategory toCategory(std::string_view code) {
     using enum SubjoinCategory;
@@ -28,7 +33,7 @@ Subjoin parse(const TableRow& row) {
     kind.followUp = unlessNone(row.text(8));
     kind.animationFile = unlessNone(row.text(9));
     kind.removeSound = row.text(10);
-    kind.fileVariants = row.integer(12);
+    kind.fileVariants = countIn(row, 12, "CSV/Subjoin.csv", kMostVariants, "variants");
     kind.category = toCategory(row.text(13));
     if (kind.category == SubjoinCategory::Wall) kind.wallSide = toWallSide(row.text(14));
     if (kind.category == SubjoinCategory::Transfer) kind.transferEnd = toTransferEnd(row.text(14));

@@ -1,5 +1,6 @@
 #include "Classes/data/qova_LevelData.h"
 
+#include "Classes/app/UniqueIdentifier.h"
 #include "Classes/data/ActionData.h"
 #include "Classes/data/qova_BossData.h"
 #include "Classes/data/qova_GameObjData.h"
@@ -13,6 +14,7 @@ using engine::Json;
 
 // As a target's count: as many as the board starts with.
 constexpr int kAllOnBoard = -1;
+constexpr std::string_view kRandomPiece = "@";
 
 const std::vector<OBJ>& pieceKinds() {
     return qova_GameObjData::SharedGameObjData()->GetOBJData();
@@ -70,6 +72,7 @@ int countCells(const LevelContent& level, std::string_view key) {
         std::ranges::count_if(level.tiles, [key](const std::string& code) { return isOfFamily(code, key); }));
 }
 
+// A list in which nothing is left to collect would be met before the first move.
 template <class Kind>
 std::vector<targetNum> readTargets(const Json& json, const std::vector<Kind>& kinds,
                                    const LevelContent& level,
@@ -79,6 +82,8 @@ std::vector<targetNum> readTargets(const Json& json, const std::vector<Kind>& ki
         const int count = value.integer() == kAllOnBoard ? countAll(level, kind.key) : value.integer();
         if (count != 0) targets.push_back({kind.key, kind.movementPrefix, count});
     });
+    if (std::ranges::none_of(targets, [](const targetNum& target) { return target.count > 0; }))
+        json.refuse("names nothing to collect");
     return targets;
 }
 
@@ -93,15 +98,26 @@ std::vector<targetNum> readBosses(const Json& json) {
     return targets;
 }
 
+// A level without a limit that the game knows never ends, and one without a target that it knows is never
+// won.
 void readObjective(const Json& json, LevelContent& level) {
     LevelObjective& objective = level.objective;
-    objective.mode = static_cast<LevelMode>(json["levelTpye"].integer());
+    const int mode = json["levelTpye"].integer();
+    if (mode != static_cast<int>(LevelMode::Moves) && mode != static_cast<int>(LevelMode::Time))
+        json["levelTpye"].refuse("expected 1 (moves) or 2 (seconds)");
+    objective.mode = static_cast<LevelMode>(mode);
     objective.limit = json["levelCondition"].integer();
-    objective.targetType = static_cast<TargetType>(json["targetType"].integer());
+    const int targetType = json["targetType"].integer();
+    if (targetType < static_cast<int>(TargetType::Score) || targetType > static_cast<int>(TargetType::Boss))
+        json["targetType"].refuse("expected 1 to 4");
+    objective.targetType = static_cast<TargetType>(targetType);
 
     const Json target = json["target"];
     switch (objective.targetType) {
-        case TargetType::Score: objective.targetScore = target.integer(); break;
+        case TargetType::Score:
+            objective.targetScore = target.integer();
+            if (objective.targetScore < 1) target.refuse("expected a score above 0");
+            break;
         case TargetType::Pieces:
             level.pieceTargets = readTargets(target, pieceKinds(), level, countPieces);
             break;
@@ -127,12 +143,54 @@ void readChances(const Json& root, LevelContent& level) {
     });
 }
 
+bool isMatchable(const OBJ& kind) {
+    return kind.matchable && kind.movable;
+}
+
+// What the level deals at random, on the board and into the cells that empty.
+bool dealsMatchable(const LevelContent& level) {
+    const qova_GameObjData& kinds = *qova_GameObjData::SharedGameObjData();
+    if (level.spawnWeights.empty()) {
+        return std::ranges::any_of(kinds.GetOBJData(), [](const OBJ& kind) {
+            return kind.isPlainColour() && !kind.isColoured() && isMatchable(kind);
+        });
+    }
+    return std::ranges::any_of(
+        level.spawnWeights, [&](const ObjProb& entry) { return isMatchable(kinds.GetOBJByKey(entry.key)); });
+}
+
+// A board on which nothing can ever be swapped into a line, which no reshuffle could mend, and on which a
+// level would only wait.
+void checkBoard(const Json& json, const LevelContent& level) {
+    const qova_GridData& cells = *qova_GridData::SharedGridData();
+    const qova_GameObjData& kinds = *qova_GameObjData::SharedGameObjData();
+    bool hasTile = false;
+    bool canMatch = false;
+    for (int index = 0; index < level.cols * level.rows; ++index) {
+        const std::string& code = level.pieces[index];
+        const std::string key = UniqueIdentifier::GetObjKeyByID(code);
+        const bool isDealt = !isPieceCode(code) || key == kRandomPiece;
+        const OBJ* kind = isDealt ? nullptr : kinds.find(key);
+        if (!isDealt && !kind)
+            return json["pieces"].refuse(fmt::format("no kind of piece is called \"{}\"", key));
+        if (!cells.GetGridByKey(UniqueIdentifier::GetGridKeyByID(level.tiles[index])).hasTile()) continue;
+        hasTile = true;
+        canMatch = canMatch || (kind ? isMatchable(*kind) : dealsMatchable(level));
+    }
+    if (!hasTile) return json["tiles"].refuse("every cell is a hole");
+    if (!canMatch) json["pieces"].refuse("nothing on the board can be matched");
+}
+
 StarScores readStarScores(const Json& root) {
     return {root["levelMasteryScore1"].integer(), root["levelMasteryScore2"].integer(),
             root["levelMasteryScore3"].integer()};
 }
 
 }  // namespace
+
+bool isPieceCode(const std::string& code) {
+    return code != " " && UniqueIdentifier::GetObjKeyByID(code) != "Z";
+}
 
 bool qova_LevelData::InitLveleData(int number) {
     const std::string file = fmt::format("Level/{}.json", number);
@@ -145,6 +203,7 @@ bool qova_LevelData::InitLveleData(int number) {
     readObjective(root["Objective"], level);
     readChances(root, level);
     level.starScores = readStarScores(root);
+    if (document.ok()) checkBoard(root["board"], level);
 
     if (!document.ok()) {
         engine::logError("{}: {}", file, document.fault());

@@ -56,6 +56,9 @@ struct ActionProb {
     bool operator==(const ActionProb&) const = default;
 };
 
+// False for a position that the file leaves without a piece; "@" deals one at random.
+bool isPieceCode(const std::string& code);
+
 struct LevelContent {
     // Far more than fits a screen; it only keeps a damaged file from asking for a vast board.
     static constexpr int kLongestSide = 32;

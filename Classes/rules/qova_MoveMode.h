@@ -133,6 +133,7 @@ private:
     void StalemateMove();
     void dealAnew();
     void StalemateMoveEnd();
+    void giveUp();
     std::optional<std::array<qova_GameObj*, 2>> plainPair() const;
     void tipsTimer();
     void autoTips();

@@ -49,9 +49,14 @@ std::vector<qova_GameObj*> qova_MoveMode::shuffleablePieces() const {
 
 void qova_MoveMode::UpStalemate() {
     const std::vector<qova_GameObj*> pieces = shuffleablePieces();
-    if (CheckGameStalemate() || pieces.empty()) {
+    if (CheckGameStalemate()) {
         isReshuffling = false;
         return;
+    }
+    // With nothing to deal no deal can bring a move, and waiting would only hold the player on a dead board.
+    if (pieces.empty()) {
+        isReshuffling = false;
+        return giveUp();
     }
     reshufflePool.assign(pieces.begin(), pieces.end());
     for (qova_GameObj* piece : pieces) piece->run(spinTo(0), actionTag::kMove);
@@ -87,8 +92,12 @@ void qova_MoveMode::StalemateMove() {
         if (piece->isOnBoard()) piece->run(spinTo(piece->getScaleFactor()), actionTag::kMove);
     }
     StalemateMoveEnd();
-    hasGivenUp_ = !hasMove;
-    if (hasGivenUp_) mapLayer->loseLevel();
+    if (!hasMove) giveUp();
+}
+
+void qova_MoveMode::giveUp() {
+    hasGivenUp_ = true;
+    mapLayer->loseLevel();
 }
 
 void qova_MoveMode::StalemateMoveEnd() {

@@ -1,12 +1,16 @@
-// A level file, read and then played: the board is built from it and takes a few swaps through the rules.
-// The bytes that follow the file choose which of the board's legal swaps are made.
+// A level file, read and then played to its end on the play screen, as the bot plays it. A level that the
+// reader takes must be won or lost in the end: one that holds the player where nothing is accepted, one that
+// outlives its limit, and one that is won before the first move are findings. The bytes that follow the file
+// seed the bot.
 #include <fmt/format.h>
 
-#include "Classes/board/qova_MapLayer.h"
+#include "Classes/app/Tags.h"
+#include "Classes/data/UserData.h"
 #include "Classes/data/qova_LevelData.h"
+#include "Classes/play/qova_GameLayer.h"
+#include "Classes/play/qova_GameScene.h"
 #include "tests/Classes/support/Play.h"
 #include "tests/fuzz/Harness.h"
-#include "tools/playtest/Bot.h"
 #include "tools/playtest/Player.h"
 
 namespace {
@@ -14,31 +18,75 @@ namespace {
 using namespace engine;
 
 constexpr int kLevel = 1;
-constexpr int kSwaps = 3;
-// Swaps are chosen by the input's last bytes, after this one, so the file itself can stay whole.
+// Enough for most levels to end, few enough that an input with a long limit is played in about a second.
+constexpr int kMostMoves = 24;
+// Beyond its limit a level may still be finishing its cascade, its bonus or its boss's last blow.
+constexpr float kEndingTime = 30;
+// The bot's seed is taken from the input's last bytes, after this one, so the file itself can stay whole.
 constexpr char kChoices = '\x1f';
 
-void play(std::string_view choices) {
+void finding(std::string_view what) {
+    std::fprintf(stderr, "finding: %.*s\n", static_cast<int>(what.size()), what.data());
+    std::abort();
+}
+
+std::uint32_t seedOf(std::string_view choices) {
+    std::uint32_t seed = 1;
+    for (const char byte : choices) seed = seed * 31 + static_cast<std::uint8_t>(byte);
+    return seed;
+}
+
+bool isOver(const qova_GameScene& scene) {
+    const Scene& shown = *director().runningScene();
+    return scene.getGameLayer()->isCompleted || shown.findChild(dialogTag::kContinue) ||
+           shown.findChild(dialogTag::kLose);
+}
+
+void playOut(std::string_view choices) {
     test::Rig& rig = fuzz::rig();
-    RefPtr<qova_MapLayer> board = qova_MapLayer::create(kLevel, nullptr);
-    rig.add(make<test::BareHost>(board));
-    rig.tick();
-    for (int swap = 0; swap < kSwaps; ++swap) {
-        // A board that never settles is a hang as far as a player is concerned.
-        if (!playtest::waitForRest(rig, *board)) std::abort();
-        const std::vector<playtest::Swap> swaps = playtest::legalSwaps(*board);
-        if (swaps.empty()) return;
-        const auto choice = static_cast<std::size_t>(fuzz::takeByte(choices));
-        playtest::makeSwap(rig, *board, swaps[choice % swaps.size()]);
+    const LevelObjective objective = qova_LevelData::getInstance()->GetLevelTpye();
+    director().replaceScene(qova_GameScene::scene());
+    rig.tick(2);
+    // A level that the play screen cannot build goes back to the map.
+    const auto hasStartedOrLeft = [] {
+        const qova_GameScene* scene = playtest::playScene();
+        return !scene || scene->takesMoves();
+    };
+    if (!rig.waitUntil(hasStartedOrLeft, playtest::kPatience))
+        finding("the level neither starts nor goes back to the map");
+    qova_GameScene* scene = playtest::playScene();
+    if (!scene) return;
+
+    playtest::Player player(rig, seedOf(choices));
+    const int start = rig.frames;
+    int moves = 0;
+    while (moves < kMostMoves && player.makeMove()) ++moves;
+    if (moves == kMostMoves) {
+        // Whatever its limit, a level that has had more moves and more time than that must have ended.
+        const float played = static_cast<float>(rig.frames - start) * rig.frameTime;
+        const bool isPastLimit = moves > objective.limit && played > static_cast<float>(objective.limit);
+        if (isPastLimit && !rig.waitUntil([&] { return isOver(*scene); }, kEndingTime))
+            finding("the level has outlived its limit");
+        return;
     }
-    if (!playtest::waitForRest(rig, *board)) std::abort();
+    if (!rig.waitUntil([&] { return isOver(*scene); }, kEndingTime))
+        finding("the level takes no move and does not end");
+    // Pieces that are dealt into empty cells may line up and score before the first move, but nothing else
+    // can.
+    const qova_GameLayer& level = *scene->getGameLayer();
+    if (level.isCompleted && moves == 0 && level.score == 0)
+        finding("the level is won before the first move");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     test::Rig& rig = fuzz::rig();
-    static const bool loaded = (test::loadGame(), true);
+    static const bool loaded = [&] {
+        test::loadGame();
+        test::keepShippedTutorialsOut(rig, {kLevel});
+        return true;
+    }();
     (void)loaded;
 
     std::string_view input = fuzz::text(data, size);
@@ -50,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::write(fmt::format("Level/{}.json", kLevel), input);
     director().replaceScene(Scene::create());
     rig.tick();
-    if (qova_LevelData::getInstance()->InitLveleData(kLevel)) play(choices);
+    UserData::sharedUserData()->SetSelectLevel(kLevel);
+    if (qova_LevelData::getInstance()->InitLveleData(kLevel)) playOut(choices);
     director().replaceScene(Scene::create());
     rig.tick(2);
     fuzz::forgetMisses();

@@ -6,6 +6,7 @@
 #include "Classes/data/qova_GameObjData.h"
 #include "Classes/data/qova_GameSubjoinData.h"
 #include "Classes/data/qova_GridData.h"
+#include "Classes/data/qova_LevelData.h"
 #include "engine/io/Files.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Stage.h"
@@ -131,6 +132,25 @@ TEST_F(KindTablesTest, AColourCountBeyondThePlainColoursIsCutBackToThem) {
         EXPECT_THAT(log.problems, ElementsAre(testing::HasSubstr("CSV/GameObj.csv: I comes in"),
                                               testing::HasSubstr("CSV/Grid.csv: C comes in")));
     }
+}
+
+// The variants number a level's burrows, two cells each, so no board could use more than half its cells'
+// worth.
+TEST_F(KindTablesTest, AnAttachmentsVariantsAreBoundByTheLargestBoard) {
+    constexpr int kMost = LevelContent::kLongestSide * LevelContent::kLongestSide / 2;
+    for (const char* count : {"513", "20000000", "2147483647"}) {
+        SCOPED_TRACE(count);
+        test::LogCapture log;
+        const auto table =
+            load<qova_GameSubjoinData>("CSV/Subjoin.csv", {{{0, "P"}, {9, "p%d"}, {12, count}}});
+        EXPECT_EQ(table.GetSubjoinByKey("P").fileVariants, kMost);
+        EXPECT_EQ(table.animationFiles().size(), static_cast<std::size_t>(kMost));
+        EXPECT_THAT(log.problems, ElementsAre(testing::HasSubstr("CSV/Subjoin.csv: P comes in")));
+    }
+    test::LogCapture log;
+    const auto table = load<qova_GameSubjoinData>("CSV/Subjoin.csv", {{{0, "P"}, {9, "p%d"}, {12, "512"}}});
+    EXPECT_EQ(table.GetSubjoinByKey("P").fileVariants, kMost);
+    EXPECT_THAT(log.problems, IsEmpty());
 }
 
 TEST_F(KindTablesTest, ACellIsBrokenByAnyPieceOrByOneKind) {

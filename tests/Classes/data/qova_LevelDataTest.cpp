@@ -3,6 +3,7 @@
 #include "Classes/data/ActionData.h"
 #include "Classes/data/qova_GameObjData.h"
 #include "Classes/data/qova_GridData.h"
+#include "Classes/tutorial/qova_GuideScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Stage.h"
 
@@ -80,8 +81,9 @@ TEST_F(LevelDataTest, EachSortOfTargetReplacesTheLast) {
     EXPECT_THAT(level.GetTargetBoss(), ElementsAre(targetNum{"B", "boar", 0}));
     EXPECT_THAT(level.GetTargetGridNum(), IsEmpty());
 
-    ASSERT_TRUE(readWith(kObjective, R"("targetType": 9)"));
+    ASSERT_TRUE(readWith(kObjective, R"("targetType": 1, "target": 700)"));
     EXPECT_THAT(level.GetTargetBoss(), IsEmpty());
+    EXPECT_EQ(level.GetLevelTpye().targetScore, 700);
 }
 
 TEST_F(LevelDataTest, AFaultyFileIsRefusedWholeAndNamed) {
@@ -103,6 +105,20 @@ TEST_F(LevelDataTest, AFaultyFileIsRefusedWholeAndNamed) {
         {kObjective, R"("targetType": 3, "target": {"M": 1.5})",
          "Objective.target.M: expected a whole number"},
         {kObjective, R"("targetType": 4, "target": {"Z": 9})", "Objective.target: names no known boss"},
+        // What could never end, or would be won before the first move.
+        {R"("levelTpye": 2)", R"("levelTpye": 0)", "Objective.levelTpye: expected 1 (moves) or 2 (seconds)"},
+        {kObjective, R"("targetType": 5, "target": 500)", "Objective.targetType: expected 1 to 4"},
+        {kObjective, R"("targetType": 1, "target": 0)", "Objective.target: expected a score above 0"},
+        {kObjective, R"("targetType": 2, "target": {"nobody": 4, "A": 0, "B": -1, "E": -2})",
+         "Objective.target: names nothing to collect"},
+        {kObjective, R"("targetType": 3, "target": {"nobody": 4, "M": 0})",
+         "Objective.target: names nothing to collect"},
+        // Boards on which nothing can ever be swapped into a line.
+        {R"([["M#0#N#", "M2#0#N#", "X#0#N#", "X#0#N#"], ["C#1#N#", ""]])",
+         R"([["E", "W", "E#0#N#"], ["W", "E", "E"]])", "board.tiles: every cell is a hole"},
+        {R"([" ", "E", "E#@#0#@#"])", R"(["G", "X", "CQ"])",
+         "board.pieces: nothing on the board can be matched"},
+        {"Q2#@#0#@#", "Q7#@#0#@#", R"(board.pieces: no kind of piece is called "Q7")"},
         {R"("MAX": 6)", R"("max": 6)", "colorObjChance.K.MAX: missing"},
         {"ActionChance", "Actions", "ActionChance: missing"},
         {"300", "null", "levelMasteryScore3: expected a whole number"},
@@ -123,6 +139,17 @@ TEST_F(LevelDataTest, AFaultyFileIsRefusedWholeAndNamed) {
     EXPECT_FALSE(level.InitLveleData(901));
     EXPECT_THAT(log.problems, ElementsAre("Level/901.json: not found"));
     EXPECT_EQ(state(), before);
+}
+
+// The campaign's levels and the pets' demonstration board pass all that a faulty file is refused for.
+TEST_F(LevelDataTest, EveryShippedLevelIsAccepted) {
+    constexpr int kShippedLevels = 75;
+    loadTables();
+    test::LogCapture log;
+    for (int number = 1; number <= kShippedLevels; ++number)
+        EXPECT_TRUE(level.InitLveleData(number)) << number;
+    EXPECT_TRUE(level.InitLveleData(qova_GuideScene::kLevel));
+    EXPECT_THAT(log.problems, IsEmpty());
 }
 
 TEST_F(LevelDataTest, TheFirstLevelOpensWithBerriesToSwapInTheMiddle) {

@@ -117,8 +117,9 @@ TEST_F(PetSkills, TheHorseStrikesTwoObstaclesThenTargetsThenAnyPlainPiece) {
     }
 }
 
+// The seed can be matched, so that the level may be played, but the horse takes it neither way.
 TEST_F(PetSkills, TheHorseStopsWhenNoPlainPieceIsLeftForItsFillIns) {
-    Play play(*this, {.board = {"G H H", "H H H"}});
+    Play play(*this, {.board = {"G H H", "H H P"}});
     tick();
     play.rules().UsePetProp(kHorse);
     EXPECT_EQ(struck(play), (std::vector<Struck>{{{0, 0}, 10, true}}));

@@ -77,18 +77,20 @@ TEST_F(Reshuffle, ABoardThatNoDealCanSaveIsLost) {
     EXPECT_FALSE(anyShrunk(play)) << "it does not try again behind the dialog";
 }
 
-TEST_F(Reshuffle, ABoardWithNothingToDealIsLeftAsItIs) {
-    Play play(*this, {.board = {"X X X", "X CQ X", "X X X"}});
+// Every piece is held under ice, and nothing may be dealt: waiting would hold the player for ever.
+TEST_F(Reshuffle, ABoardWithNothingToDealIsLostAsItIs) {
+    Play play(*this, {.board = {"ABC", "DEF"}, .attachments = {"I I I", "I I I"}}, Play::Host::PlayScene);
     const Rows before = play.pieces();
     bool hasShrunk = false;
-    waitUntil(
+    ASSERT_TRUE(waitUntil(
         [&] {
             hasShrunk |= anyShrunk(play);
-            return false;
+            return scene().findChild(dialogTag::kLose) != nullptr;
         },
-        3);
+        20));
     EXPECT_FALSE(hasShrunk);
     EXPECT_EQ(play.pieces(), before);
+    EXPECT_EQ(scene().findChild(dialogTag::kContinue), nullptr) << "more moves would not mend it";
 }
 
 TEST_F(Reshuffle, WaitsNoLongerForABoardThatHasChangedMeanwhile) {

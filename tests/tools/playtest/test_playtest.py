@@ -123,6 +123,55 @@ class Ends(PlaytestTest):
         lines = self.lines(playtest("--resources", str(self.folder), "campaign", "--to", "3"), code=1)
         self.assertEqual([(line["level"], line["result"]) for line in lines], [(1, "won"), (2, "refused")])
 
+    def test_a_level_that_could_be_won_at_once_or_never_end_is_refused_and_a_dead_board_is_lost(self) -> None:
+        shipped = json.loads((BAKED / "Level/14.json").read_text())
+
+        def objective(**members) -> dict:
+            level = json.loads(json.dumps(shipped))
+            level["Objective"].update(members)
+            return level
+
+        def board(layer: str, code: str, first: str = "") -> dict:
+            """Every code of the layer replaced, the first playable cell's by `first` if it is given."""
+            level = json.loads(json.dumps(shipped))
+            rows, tiles = level["board"][layer], level["board"]["tiles"]
+            for row, codes in enumerate(rows):
+                rows[row] = [code] * len(codes)
+            if first:
+                row, col = next((r, c) for r, cells in enumerate(tiles) for c, tile in enumerate(cells) if not tile.startswith("E"))
+                rows[row][col] = first
+            return level
+
+        # What the log names, or how the level ends.
+        cases = {
+            "no target that names a known piece": (objective(targetType=2, target={"nobody": 5, "A": 0}),
+                                                   "Objective.target: names nothing to collect"),
+            "pieces to collect that are not on the board": (objective(targetType=2, target={"Q": -1}),
+                                                            "Objective.target: names nothing to collect"),
+            "no target that names a known cell": (objective(targetType=3, target={"nobody": 5, "M": -3}),
+                                                  "Objective.target: names nothing to collect"),
+            "a score of nothing": (objective(targetType=1, target=0), "Objective.target: expected a score above 0"),
+            "an unknown sort of target": (objective(targetType=7), "Objective.targetType: expected 1 to 4"),
+            "an unknown limit": (objective(levelTpye=3), "Objective.levelTpye: expected 1 (moves) or 2 (seconds)"),
+            "holes only": (board("tiles", "E#0#N#"), "board.tiles: every cell is a hole"),
+            "crates only": (board("pieces", "G#@#0#@#"), "board.pieces: nothing on the board can be matched"),
+            "a piece that no table knows": (board("pieces", "@#@#0#@#", first="Q9#@#0#@#"),
+                                            'board.pieces: no kind of piece is called "Q9"'),
+            "every piece held under ice": (board("subjoin", "I#0#0#"), "lost"),
+            "one berry among crates": (board("pieces", "G#@#0#@#", first="A#@#0#@#"), "lost"),
+        }
+        (self.folder / "Level").mkdir()
+        for name, (level, outcome) in cases.items():
+            with self.subTest(name):
+                (self.folder / "Level/14.json").write_text(json.dumps(level))
+                result = playtest("--resources", str(self.folder), "level", "14")
+                [line] = self.lines(result)
+                if outcome == "lost":
+                    self.assertEqual(line["result"], "lost")
+                else:
+                    self.assertEqual((line["result"], line["moves"], line["misses"]), ("refused", 0, 0))
+                    self.assertEqual(result.stderr.splitlines(), [f"pelliwick: error: Level/14.json: {outcome}"])
+
     def test_a_mistake_on_the_command_line_is_a_usage_error(self) -> None:
         for arguments in [["level", "0"], ["level", "3-2"], ["level", "1-2-3"], ["level", "4,5"], ["level", "4-"], ["level", "2", "--pet", "7"], ["campaign", "--to", "0"], ["tour"], ["monkey", "--minutes", "0"], ["monkey", "--fps", "0"], ["monkey", "--from", str(self.folder / "none")], ["--save", str(self.folder), "monkey", "--from", str(self.folder)], []]:
             with self.subTest(arguments):
