@@ -100,13 +100,6 @@ public:
         EXPECT_TRUE(player.makeMove()) << "the level takes no move";
     }
 
-    // The map's own entry, for the dialogs that no screen of the game opens yet.
-    void openOnMap(Node* dialog) {
-        EXPECT_EQ(dialog, nullptr) << "a dialog without its layout is built all the same";
-        map().addChild(dialog, UIUtil::kDimZ);
-        wait(kSettle);
-    }
-
     Player player{*this, 1};
 
 private:
@@ -127,6 +120,22 @@ private:
 
     TempFolder hidden_;
 };
+
+// The dialogs that no screen of the game opens yet, built on the map as the tour builds them.
+template <class Dialog>
+void builtOnTheMap(MissingLayouts& t) {
+    t.toMap();
+    Node* dialog = Dialog::create();
+    EXPECT_EQ(dialog, nullptr) << "a dialog without its layout is built all the same";
+    t.map().addChild(dialog, UIUtil::kDimZ);
+    t.wait(MissingLayouts::kSettle);
+    t.expectMapWorks();
+}
+
+int rewardsHeld(UserData& user) {
+    return user.GetUserGold() + user.GetPropCnt(1) + user.GetPropCnt(2) + user.GetPropCnt(3) +
+           user.GetPropCnt(4);
+}
 
 const Layout kLayouts[] = {
     {"Title", "UI/Export/json/main_layout.json",
@@ -283,18 +292,8 @@ const Layout kLayouts[] = {
          t.wait(1);
          t.expectMapWorks();
      }},
-    {"PetSelector", "UI/Export/json/pet_skill_layout.json",
-     [](MissingLayouts& t) {
-         t.toMap();
-         t.openOnMap(qova_PetSkillLayer::create());
-         t.expectMapWorks();
-     }},
-    {"CompactPetSelector", "UI/Export/json/pet_skill_layout_1.json",
-     [](MissingLayouts& t) {
-         t.toMap();
-         t.openOnMap(qova_PetSkillLayer2::create());
-         t.expectMapWorks();
-     }},
+    {"PetSelector", "UI/Export/json/pet_skill_layout.json", builtOnTheMap<qova_PetSkillLayer>},
+    {"CompactPetSelector", "UI/Export/json/pet_skill_layout_1.json", builtOnTheMap<qova_PetSkillLayer2>},
     {"NewPlayerPack", "UI/Export/json/newhand_layout.json",
      [](MissingLayouts& t) {
          t.toMap();
@@ -302,18 +301,8 @@ const Layout kLayouts[] = {
          t.wait(1);
          t.expectMapWorks();
      }},
-    {"Sale", "UI/SalesPromotionUI/SalesPromotion.csb",
-     [](MissingLayouts& t) {
-         t.toMap();
-         t.openOnMap(qova_SalesPromitionLayer::create());
-         t.expectMapWorks();
-     }},
-    {"SignIn", "UI/sign_inUI/sign_inUI.csb",
-     [](MissingLayouts& t) {
-         t.toMap();
-         t.openOnMap(qova_EverySignLayer::create());
-         t.expectMapWorks();
-     }},
+    {"Sale", "UI/SalesPromotionUI/SalesPromotion.csb", builtOnTheMap<qova_SalesPromitionLayer>},
+    {"SignIn", "UI/sign_inUI/sign_inUI.csb", builtOnTheMap<qova_EverySignLayer>},
     {"SignInAward", "UI/sign_inUI/Award.csb",
      [](MissingLayouts& t) {
          t.user().setGetAwardsDayNum(4);
@@ -324,14 +313,10 @@ const Layout kLayouts[] = {
          const LocalTime today = t.clock.localNow();
          t.plugin.answer(social::kWebDate, fmt::format("{}/{}/{}", today.year, today.month, today.day));
          t.wait(1);
-         const int rewards = t.user().GetUserGold() + t.user().GetPropCnt(1) + t.user().GetPropCnt(2) +
-                             t.user().GetPropCnt(3) + t.user().GetPropCnt(4);
+         const int rewards = rewardsHeld(t.user());
          t.tap(t.named("btn_cp"));
          t.wait(1);
-         EXPECT_GT(t.user().GetUserGold() + t.user().GetPropCnt(1) + t.user().GetPropCnt(2) +
-                       t.user().GetPropCnt(3) + t.user().GetPropCnt(4),
-                   rewards)
-             << "the reward is paid without its picture";
+         EXPECT_GT(rewardsHeld(t.user()), rewards) << "the reward is paid without its picture";
          t.tap(t.named("Button_Close"));
          t.wait(1);
          t.expectMapWorks();
@@ -350,48 +335,13 @@ const Layout kLayouts[] = {
          t.wait(1);
          t.expectMapWorks();
      }},
-    {"ConnectPrompt", "UI/Export/json/connect_layout.json",
-     [](MissingLayouts& t) {
-         t.toMap();
-         t.openOnMap(qova_ConnectFacebook::create());
-         t.expectMapWorks();
-     }},
-    {"AskFriends", "UI/Export/json/asklife_layout.json",
-     [](MissingLayouts& t) {
-         t.toMap();
-         t.openOnMap(qova_AskLife::create());
-         t.expectMapWorks();
-     }},
-    {"NoLives", "UI/Export/json/nolife_layout.json",
-     [](MissingLayouts& t) {
-         t.toMap();
-         t.openOnMap(qova_AskLife2::create());
-         t.expectMapWorks();
-     }},
-    {"AskFriendsConnect", "UI/Export/json/ask_life_layout2.json",
-     [](MissingLayouts& t) {
-         t.toMap();
-         t.openOnMap(qova_AskLife3::create());
-         t.expectMapWorks();
-     }},
-    {"Mailbox", "UI/Export/json/messages_layout.json",
-     [](MissingLayouts& t) {
-         t.toMap();
-         t.openOnMap(qova_MailLayer::create());
-         t.expectMapWorks();
-     }},
-    {"MailboxConnect", "UI/Export/json/messages2_layout.json",
-     [](MissingLayouts& t) {
-         t.toMap();
-         t.openOnMap(qova_MailLayer2::create());
-         t.expectMapWorks();
-     }},
-    {"Invite", "UI/Export/json/invites_layout.json",
-     [](MissingLayouts& t) {
-         t.toMap();
-         t.openOnMap(qova_InviteLayer::create());
-         t.expectMapWorks();
-     }},
+    {"ConnectPrompt", "UI/Export/json/connect_layout.json", builtOnTheMap<qova_ConnectFacebook>},
+    {"AskFriends", "UI/Export/json/asklife_layout.json", builtOnTheMap<qova_AskLife>},
+    {"NoLives", "UI/Export/json/nolife_layout.json", builtOnTheMap<qova_AskLife2>},
+    {"AskFriendsConnect", "UI/Export/json/ask_life_layout2.json", builtOnTheMap<qova_AskLife3>},
+    {"Mailbox", "UI/Export/json/messages_layout.json", builtOnTheMap<qova_MailLayer>},
+    {"MailboxConnect", "UI/Export/json/messages2_layout.json", builtOnTheMap<qova_MailLayer2>},
+    {"Invite", "UI/Export/json/invites_layout.json", builtOnTheMap<qova_InviteLayer>},
 };
 
 TEST_P(MissingLayouts, OpensNothingAndLeavesTheScreenBelowWorking) {
