@@ -19,6 +19,12 @@ TABLES = [
     "GameObj", "Grid", "Subjoin", "Action", "Boss", "GameProp", "combo", "Hero", "Point", "layout", "env",
     "config", "rate", "Text", "SignRewards", "pet", "inactiveSkill", "SalesPromotion",
 ]
+# In the order of the looks target's list of the map's own layouts; its first byte is 3 + 4 x the index.
+MAP_LAYOUTS = [
+    "UI/LevelUI/map_frame.json", "UI/Export/json/play_layout.json", "UI/Export/json/shop_layout.json",
+    "UI/Export/json/buylife_layout.json", "UI/Export/json/shop_layout.json", "UI/Export/json/pet_layout.json",
+    "UI/SalesPromotionUI/SalesPromotion.csb", "UI/sign_inUI/sign_inUI.csb",
+]
 
 
 def shipped(baked):
@@ -38,6 +44,8 @@ def shipped(baked):
         yield "looks", 1, animations
     for effect in sorted(baked.rglob("*.plist")):
         yield "looks", 2, effect
+    for number, layout in enumerate(MAP_LAYOUTS):
+        yield "looks", 3 + 4 * number, baked / layout
 
 
 def handmade(seeds):
@@ -75,6 +83,9 @@ def main(baked, out):
         folder.mkdir(parents=True, exist_ok=True)
         prefix = b"" if first is None else bytes([first])
         name = "-".join(source.relative_to(baked if source.is_relative_to(baked) else here).parts)
+        # One file may be read in more than one way.
+        if first is not None:
+            name = f"{first}-{name}"
         (folder / name).write_bytes(prefix + source.read_bytes())
         # A social seed is a run of messages, each behind a byte that picks it.
         texts = [m[1:] for m in source.read_bytes().split(b"\x1e")] if target == "social" else [source.read_bytes()]
