@@ -87,7 +87,7 @@ public:
     void setStringInfo(std::string requestId, std::string targetIds);
     void deleteMessageByID(const std::string& requestId);
     // The plugin has sent a request of this kind: 1 an asking, 2 a gift, 3 a gift in return. It settles the
-    // oldest of that kind that waits for its result, and nothing when none waits.
+    // last of that kind that waits for its result, and nothing when none waits.
     void gameRequestResult(int kind);
     // Since its deletion was asked for, until the network's mail no longer holds it.
     bool isAnswered(const std::string& requestId) { return answered().contains(requestId); }
@@ -145,7 +145,8 @@ private:
         std::string requestId;  // empty for an asking
         std::string targetIds;
     };
-    // In the order in which they went to the plugin, which reports each kind in that order.
+    // In the order in which they went to the plugin. One that the player cancelled there waits until the
+    // logout, or until it is sent again.
     std::deque<Sending> awaited_;
     // Answered mail that the network may still hold. Read from the save on first use.
     std::optional<std::set<std::string>> answered_;

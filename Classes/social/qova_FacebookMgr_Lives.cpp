@@ -91,13 +91,15 @@ bool qova_FacebookMgr::settle(const std::string& requestId) {
 }
 
 void qova_FacebookMgr::gameRequestResult(int kind) {
-    const auto sent = std::ranges::find(awaited_, kind, &Sending::kind);
-    if (sent == awaited_.end()) {
+    // A request that the player cancelled gets no result, so the result is the last one's of its kind. The
+    // earlier ones still wait, as a result of theirs may yet come when several were sent at once.
+    const auto sent = std::ranges::find(awaited_.rbegin(), awaited_.rend(), kind, &Sending::kind);
+    if (sent == awaited_.rend()) {
         logDebug("ignored the result of a request {} that nothing waits for", kind);
         return;
     }
     const Sending result = *sent;
-    awaited_.erase(sent);
+    awaited_.erase(std::next(sent).base());
 
     if (kind == 1) {
         std::vector<std::string> asked;

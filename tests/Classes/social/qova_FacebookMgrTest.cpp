@@ -308,6 +308,50 @@ TEST_F(SocialTest, EachResultSettlesTheRequestThatItAnswers) {
     }
 }
 
+// Results say only what kind of request was sent, and the player may cancel any request in the plugin.
+TEST_F(SocialTest, AResultSettlesTheLastRequestSentAndNeverOneThatThePlayerCancelled) {
+    plugin.pages["/me/apprequests"] =
+        fmt::format(R"({{"data": [{}, {}, {}, {}]}})", mail("gift", LIFE_GIFT_OBJECT_ID),
+                    mail("gift 2", LIFE_GIFT_OBJECT_ID), mail("ask", LIFE_ASK_OBJECT_ID),
+                    mail("ask 2", LIFE_ASK_OBJECT_ID));
+    logIn();
+    user().SetUserLives(3);
+    const auto deleted = [this] {
+        std::vector<std::string> ids;
+        for (const std::string& call : java.takeCalls()) {
+            if (call.starts_with("request(5000")) ids.push_back(call);
+        }
+        return ids;
+    };
+
+    plugin.sendsToFriends = false;
+    social.ReplySendFriends("gift", "7");
+    social.AgreeSendFriends("ask", "7");
+    social.AskLifeByFriends("7");
+    tick(2);
+    plugin.sendsToFriends = true;
+    social.ReplySendFriends("gift 2", "8");
+    social.AgreeSendFriends("ask 2", "8");
+    social.AskLifeByFriends("8");
+    tick(3);
+    EXPECT_EQ(user().GetUserLives(), 13);
+    EXPECT_THAT(mailbox(), ElementsAre("gift", "ask"));
+    EXPECT_FALSE(social.isAnswered("gift") || social.isAnswered("ask"));
+    EXPECT_EQ(user().GetLastAskMessageTime("7"), 0);
+    EXPECT_EQ(user().GetLastAskMessageTime("8"), UserData::GetDayTime());
+    EXPECT_THAT(deleted(), ElementsAre(R"(request(5000, "gift 2", ""))", R"(request(5000, "ask 2", ""))"));
+
+    // What was cancelled can be sent after all, and is then settled like any other.
+    social.ReplySendFriends("gift", "7");
+    social.AgreeSendFriends("ask", "7");
+    social.AskLifeByFriends("7");
+    tick(3);
+    EXPECT_EQ(user().GetUserLives(), 23);
+    EXPECT_THAT(mailbox(), IsEmpty());
+    EXPECT_EQ(user().GetLastAskMessageTime("7"), UserData::GetDayTime());
+    EXPECT_THAT(deleted(), ElementsAre(R"(request(5000, "gift", ""))", R"(request(5000, "ask", ""))"));
+}
+
 TEST_F(SocialTest, MailWithoutAnIdIsLeftOutOfTheMailbox) {
     plugin.pages["/me/apprequests"] =
         fmt::format(R"({{"data": [{{"from": {{"id": "7"}}, "object": {{"id": "{0}"}}}}, {1}, {2}]}})",
