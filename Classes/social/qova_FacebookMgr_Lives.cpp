@@ -11,6 +11,7 @@
 
 using engine::logDebug;
 using engine::notifications;
+using engine::Store;
 using engine::store;
 
 namespace {
@@ -53,8 +54,11 @@ void qova_FacebookMgr::ReplySendFriends(std::string requestId, std::string frien
 void qova_FacebookMgr::Agree2(std::string requestId, std::string friendId) {
     if (!isAnswerable(requestId)) return;
     setStringInfo(std::move(requestId), std::move(friendId));
-    settle(m_strRequestID);
-    creditGift();
+    {
+        const Store::Batch gift;
+        settle(m_strRequestID);
+        creditGift();
+    }
     notifications().post(note::kLifeModify);
 }
 
@@ -105,9 +109,12 @@ void qova_FacebookMgr::gameRequestResult(int kind) {
         std::vector<std::string> asked;
         split(result.targetIds, ",", asked);
         for (const std::string& id : asked) UserData::sharedUserData()->SetAskMessageTime(id);
+    } else {
+        // The mark that it is answered and the lives that it brings are saved together or not at all.
+        const Store::Batch gift;
+        if (!settle(result.requestId)) return;
+        if (kind == 3) creditGift();
     }
-    if (kind != 1 && !settle(result.requestId)) return;
-    if (kind == 3) creditGift();
     notifications().post(note::kLifeModify);
     notifications().post(note::kFacebookUpMessage);
 }

@@ -6,6 +6,7 @@
 #include "Classes/social/qova_FacebookInterface.h"
 #include "engine/io/Files.h"
 #include "tests/Classes/support/GameStage.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WebServer.h"
@@ -406,6 +407,50 @@ TEST_F(SocialTest, AGiftStopsAtAHundredLivesAndNeverLowersThem) {
         user().SetUserLives(before);
         social.Agree2(fmt::format("reply to {}", before), "7");
         EXPECT_EQ(user().GetUserLives(), after);
+    }
+}
+
+// The game may be killed between any two steps of taking a gift: it is then taken with its lives, or not at
+// all.
+TEST(SocialSaveTest, AGiftIsSavedTogetherWithItsLives) {
+    struct Case {
+        const char* mail;
+        void (qova_FacebookMgr::*answer)(std::string, std::string);
+        // The game is killed when this is posted: as the mail is taken out, or when the lives have come.
+        const char* killedAt;
+        bool isTaken;
+    };
+    for (const Case& row : {Case{"gift", &qova_FacebookMgr::ReplySendFriends, "facebook_up_message", false},
+                            {"reply", &qova_FacebookMgr::Agree2, "facebook_up_message", false},
+                            {"gift", &qova_FacebookMgr::ReplySendFriends, "notify_life_modify", true},
+                            {"reply", &qova_FacebookMgr::Agree2, "notify_life_modify", true}}) {
+        SCOPED_TRACE(fmt::format("{} killed at {}", row.mail, row.killedAt));
+        const test::TempFolder save;
+        test::runInChild(
+            [&] {
+                test::Rig rig({.saveFolder = &save});
+                test::JavaSide java;
+                test::RecordingActivity activity{java};
+                test::ScriptedPlugin plugin{java};
+                plugin.pages["/me/apprequests"] =
+                    fmt::format(R"({{"data": [{}, {}]}})", mail("gift", LIFE_GIFT_OBJECT_ID),
+                                mail("reply", LIFE_REPLY_OBJECT_ID));
+                qova_FacebookMgr& social = *qova_FacebookMgr::GetInstance();
+                social.Login();
+                rig.tick(3);
+                ASSERT_EQ(social.m_vMessages.size(), 2);
+                UserData::sharedUserData()->SetUserLives(3);
+                rig.scene().observe(row.killedAt, [](int) { test::killThisChild(); });
+                (social.*row.answer)(row.mail, "7");
+                rig.tick(2);
+                ADD_FAILURE() << "the gift was not taken";
+            },
+            test::ChildEnd::IsKilled);
+        test::runInChild([&] {
+            const test::Rig rig({.saveFolder = &save});
+            EXPECT_EQ(qova_FacebookMgr::GetInstance()->isAnswered(row.mail), row.isTaken);
+            EXPECT_EQ(UserData::sharedUserData()->GetUserLives(), row.isTaken ? 13 : 3);
+        });
     }
 }
 
