@@ -177,8 +177,25 @@ TEST_F(SocialTest, MalformedResultsChangeNothing) {
             ASSERT_THAT(java.takeCalls(), IsEmpty());
         }
     }
+}
+
+TEST_F(SocialTest, SomebodyWithoutAnIdIsLeftOutAndTheOthersAreRead) {
+    plugin.pages["/me/friends"] =
+        R"({"data": [{"name": "No id"}, {"id": "7", "name": "Ann"}, {"id": "", "name": "Empty"}, {"id": "8"}]})";
+    plugin.pages["/me/invitable_friends"] =
+        R"({"data": [{"id": "token", "name": "Zoë"}, {"name": "No id"}]})";
+    const auto calls = logIn();
+    EXPECT_THAT(social.m_vFriends, ElementsAre(testing::FieldsAre(7, "Ann"), testing::FieldsAre(8, "")));
+    EXPECT_THAT(social.m_vInvitableFriends, ElementsAre(testing::FieldsAre("token", "Zoë", "")));
+    std::vector<std::string> asked;
+    std::ranges::copy_if(calls, std::back_inserter(asked),
+                         [](const std::string& call) { return call.starts_with("getUserUnlockLevel"); });
+    EXPECT_THAT(asked, ElementsAre(R"(getUserUnlockLevel("7"))", R"(getUserUnlockLevel("8"))"));
+
+    // Nobody with an id is nobody at all.
     for (const int code : {8, 9}) nativeCallback(code, R"({"data": [{"name": "No id"}, {}, {}]})");
-    EXPECT_EQ(everything(), before);
+    EXPECT_THAT(social.m_vFriends, IsEmpty());
+    EXPECT_THAT(social.m_vInvitableFriends, IsEmpty());
 }
 
 TEST_F(SocialTest, AskingStampsEachFriendOnceTheRequestIsSent) {
