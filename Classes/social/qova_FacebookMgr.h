@@ -128,7 +128,9 @@ private:
     // Remembers that the plugin is sending it, and forgets an earlier sending of the same that never came
     // back.
     void awaitResult(int kind);
-    // Takes the mail out of the list and deletes it on the network; false, doing nothing, if that was done.
+    // Marks the mail answered and takes it out of the list; false, doing nothing, if that was done. The
+    // caller deletes it on the network once the save holds all that the answer changed, since after a kill
+    // the network may have forgotten the mail or may list it again.
     bool settle(const std::string& requestId);
     std::set<std::string>& answered();
     void keepAnswered();

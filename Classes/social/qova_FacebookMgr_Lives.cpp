@@ -59,6 +59,7 @@ void qova_FacebookMgr::Agree2(std::string requestId, std::string friendId) {
         settle(m_strRequestID);
         creditGift();
     }
+    deleteMessageByID(m_strRequestID);
     notifications().post(note::kLifeModify);
 }
 
@@ -90,7 +91,6 @@ bool qova_FacebookMgr::settle(const std::string& requestId) {
     // Out of the list before the deletion tells the mailbox to read it.
     const auto message = std::ranges::find(m_vMessages, requestId, &FB_MESSAGEINFO::m_strMessageID);
     if (message != m_vMessages.end()) m_vMessages.erase(message);
-    deleteMessageByID(requestId);
     return true;
 }
 
@@ -110,10 +110,13 @@ void qova_FacebookMgr::gameRequestResult(int kind) {
         split(result.targetIds, ",", asked);
         for (const std::string& id : asked) UserData::sharedUserData()->SetAskMessageTime(id);
     } else {
-        // The mark that it is answered and the lives that it brings are saved together or not at all.
-        const Store::Batch gift;
-        if (!settle(result.requestId)) return;
-        if (kind == 3) creditGift();
+        {
+            // The mark that it is answered and the lives that it brings are saved together or not at all.
+            const Store::Batch gift;
+            if (!settle(result.requestId)) return;
+            if (kind == 3) creditGift();
+        }
+        deleteMessageByID(result.requestId);
     }
     notifications().post(note::kLifeModify);
     notifications().post(note::kFacebookUpMessage);

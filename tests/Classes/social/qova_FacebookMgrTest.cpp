@@ -1,5 +1,6 @@
 #include "Classes/social/qova_FacebookMgr.h"
 
+#include <functional>
 #include <set>
 
 #include "Classes/app/NativeEntries.h"
@@ -427,46 +428,57 @@ TEST_F(SocialTest, AGiftStopsAtAHundredLivesAndNeverLowersThem) {
     }
 }
 
-// The game may be killed between any two steps of taking a gift: it is then taken with its lives, or not at
-// all.
-TEST(SocialSaveTest, AGiftIsSavedTogetherWithItsLives) {
+// The game may be killed at any step of taking a gift. Once the network has been told to delete the mail,
+// the save holds both that it was answered and its lives: the network may still list it after a restart.
+TEST(SocialSaveTest, AGiftIsSavedTogetherWithItsLivesBeforeItsMailIsDeleted) {
     struct Case {
         const char* mail;
         void (qova_FacebookMgr::*answer)(std::string, std::string);
-        // The game is killed when this is posted: as the mail is taken out, or when the lives have come.
+        // The game is killed when this is posted: as the mail is deleted, or when the lives have come.
         const char* killedAt;
-        bool isTaken;
     };
-    for (const Case& row : {Case{"gift", &qova_FacebookMgr::ReplySendFriends, "facebook_up_message", false},
-                            {"reply", &qova_FacebookMgr::Agree2, "facebook_up_message", false},
-                            {"gift", &qova_FacebookMgr::ReplySendFriends, "notify_life_modify", true},
-                            {"reply", &qova_FacebookMgr::Agree2, "notify_life_modify", true}}) {
+    const std::string mails = fmt::format(R"({{"data": [{}, {}]}})", mail("gift", LIFE_GIFT_OBJECT_ID),
+                                          mail("reply", LIFE_REPLY_OBJECT_ID));
+    for (const Case& row : {Case{"gift", &qova_FacebookMgr::ReplySendFriends, "facebook_up_message"},
+                            {"reply", &qova_FacebookMgr::Agree2, "facebook_up_message"},
+                            {"gift", &qova_FacebookMgr::ReplySendFriends, "notify_life_modify"},
+                            {"reply", &qova_FacebookMgr::Agree2, "notify_life_modify"}}) {
         SCOPED_TRACE(fmt::format("{} killed at {}", row.mail, row.killedAt));
         const test::TempFolder save;
-        test::runInChild(
-            [&] {
+        const auto play =
+            [&](const std::function<void(test::Rig&, test::JavaSide&, qova_FacebookMgr&)>& body) {
                 test::Rig rig({.saveFolder = &save});
                 test::JavaSide java;
                 test::RecordingActivity activity{java};
                 test::ScriptedPlugin plugin{java};
-                plugin.pages["/me/apprequests"] =
-                    fmt::format(R"({{"data": [{}, {}]}})", mail("gift", LIFE_GIFT_OBJECT_ID),
-                                mail("reply", LIFE_REPLY_OBJECT_ID));
+                plugin.pages["/me/apprequests"] = mails;
                 qova_FacebookMgr& social = *qova_FacebookMgr::GetInstance();
                 social.Login();
                 rig.tick(3);
                 ASSERT_EQ(social.m_vMessages.size(), 2);
-                UserData::sharedUserData()->SetUserLives(3);
-                rig.scene().observe(row.killedAt, [](int) { test::killThisChild(); });
-                (social.*row.answer)(row.mail, "7");
-                rig.tick(2);
-                ADD_FAILURE() << "the gift was not taken";
+                java.takeCalls();
+                body(rig, java, social);
+            };
+        test::runInChild(
+            [&] {
+                play([&](test::Rig& rig, test::JavaSide&, qova_FacebookMgr& social) {
+                    UserData::sharedUserData()->SetUserLives(3);
+                    rig.scene().observe(row.killedAt, [](int) { test::killThisChild(); });
+                    (social.*row.answer)(row.mail, "7");
+                    rig.tick(2);
+                    ADD_FAILURE() << "the gift was not taken";
+                });
             },
             test::ChildEnd::IsKilled);
         test::runInChild([&] {
-            const test::Rig rig({.saveFolder = &save});
-            EXPECT_EQ(qova_FacebookMgr::GetInstance()->isAnswered(row.mail), row.isTaken);
-            EXPECT_EQ(UserData::sharedUserData()->GetUserLives(), row.isTaken ? 13 : 3);
+            play([&](test::Rig& rig, test::JavaSide& java, qova_FacebookMgr& social) {
+                EXPECT_TRUE(social.isAnswered(row.mail));
+                EXPECT_EQ(UserData::sharedUserData()->GetUserLives(), 13);
+                (social.*row.answer)(row.mail, "7");
+                rig.tick(2);
+                EXPECT_THAT(java.takeCalls(), IsEmpty());
+                EXPECT_EQ(UserData::sharedUserData()->GetUserLives(), 13);
+            });
         });
     }
 }
