@@ -81,6 +81,7 @@ void qova_FacebookMgr::setStringInfo(std::string requestId, std::string targetId
 }
 
 void qova_FacebookMgr::deleteMessageByID(const std::string& requestId) {
+    deletionsAsked_.insert(requestId);
     qova_FacebookInterface::deleteMessageByID(requestId.c_str());
     notifications().post(note::kFacebookUpMessage);
 }

@@ -192,4 +192,10 @@ void qova_FacebookMgr::readAppRequests(std::string_view text) {
     // The list comes first, because each deletion makes the mailbox read it.
     m_vMessages = std::move(ours);
     for (const FB_MESSAGEINFO& message : others) deleteMessageByID(message.m_strMessageID);
+    // Answered mail that the network still lists, from a game that was stopped before it could ask for the
+    // deletion: ask once in this run, or it would stay in the mailbox for good.
+    std::vector<std::string> undeleted;
+    std::ranges::copy_if(answered(), std::back_inserter(undeleted),
+                         [this](const std::string& id) { return !deletionsAsked_.contains(id); });
+    for (const std::string& id : undeleted) deleteMessageByID(id);
 }

@@ -420,6 +420,33 @@ TEST_F(SocialTest, ARequestWhoseDeletionIsPendingTakesNoAnswerAfterALogoutOrARes
     EXPECT_FALSE(qova_FacebookMgr::GetInstance()->isAnswered("reply"));
 }
 
+// A game stopped after saving a gift and before asking the network to delete its mail finds the mail again.
+TEST_F(SocialTest, AnsweredMailThatTheNetworkStillListsIsDeletedOnceInEachRun) {
+    const auto deletions = [this] {
+        return std::ranges::count(java.takeCalls(), std::string(R"(request(5000, "reply", ""))"));
+    };
+    logIn();
+    social.Agree2("reply", "7");
+    EXPECT_EQ(deletions(), 1);
+    social.upMessage();
+    tick();
+    EXPECT_EQ(deletions(), 0);
+
+    store().close();
+    std::string problem;
+    ASSERT_TRUE(store().open(saveFolder.path(), problem)) << problem;
+    qova_FacebookMgr::Release();
+    plugin.loggedIn = false;
+    qova_FacebookMgr& again = *qova_FacebookMgr::GetInstance();
+    again.Login();
+    tick(3);
+    EXPECT_EQ(deletions(), 1);
+    again.upMessage();
+    tick();
+    EXPECT_EQ(deletions(), 0);
+    EXPECT_TRUE(again.isAnswered("reply"));
+}
+
 TEST_F(SocialTest, AGiftStopsAtAHundredLivesAndNeverLowersThem) {
     for (const auto& [before, after] : {std::pair(95, 100), {100, 100}, {110, 110}}) {
         user().SetUserLives(before);
