@@ -87,7 +87,7 @@ public:
     void setStringInfo(std::string requestId, std::string targetIds);
     void deleteMessageByID(const std::string& requestId);
     // The plugin has sent a request of this kind: 1 an asking, 2 a gift, 3 a gift in return. It settles the
-    // oldest of that kind that waits for its result, and nothing when none waits.
+    // last of that kind that waits for its result, and nothing when none waits.
     void gameRequestResult(int kind);
     // Since its deletion was asked for, until the network's mail no longer holds it.
     bool isAnswered(const std::string& requestId) { return answered().contains(requestId); }
@@ -128,7 +128,9 @@ private:
     // Remembers that the plugin is sending it, and forgets an earlier sending of the same that never came
     // back.
     void awaitResult(int kind);
-    // Takes the mail out of the list and deletes it on the network; false, doing nothing, if that was done.
+    // Marks the mail answered and takes it out of the list; false, doing nothing, if that was done. The
+    // caller deletes it on the network once the save holds all that the answer changed, since after a kill
+    // the network may have forgotten the mail or may list it again.
     bool settle(const std::string& requestId);
     std::set<std::string>& answered();
     void keepAnswered();
@@ -145,8 +147,11 @@ private:
         std::string requestId;  // empty for an asking
         std::string targetIds;
     };
-    // In the order in which they went to the plugin, which reports each kind in that order.
+    // In the order in which they went to the plugin. One that the player cancelled there waits until the
+    // logout, or until it is sent again.
     std::deque<Sending> awaited_;
     // Answered mail that the network may still hold. Read from the save on first use.
     std::optional<std::set<std::string>> answered_;
+    // Mail whose deletion this run has asked for.
+    std::set<std::string> deletionsAsked_;
 };

@@ -11,6 +11,7 @@
 
 using engine::logDebug;
 using engine::notifications;
+using engine::Store;
 using engine::store;
 
 namespace {
@@ -53,8 +54,12 @@ void qova_FacebookMgr::ReplySendFriends(std::string requestId, std::string frien
 void qova_FacebookMgr::Agree2(std::string requestId, std::string friendId) {
     if (!isAnswerable(requestId)) return;
     setStringInfo(std::move(requestId), std::move(friendId));
-    settle(m_strRequestID);
-    creditGift();
+    {
+        const Store::Batch gift;
+        settle(m_strRequestID);
+        creditGift();
+    }
+    deleteMessageByID(m_strRequestID);
     notifications().post(note::kLifeModify);
 }
 
@@ -76,6 +81,7 @@ void qova_FacebookMgr::setStringInfo(std::string requestId, std::string targetId
 }
 
 void qova_FacebookMgr::deleteMessageByID(const std::string& requestId) {
+    deletionsAsked_.insert(requestId);
     qova_FacebookInterface::deleteMessageByID(requestId.c_str());
     notifications().post(note::kFacebookUpMessage);
 }
@@ -86,26 +92,33 @@ bool qova_FacebookMgr::settle(const std::string& requestId) {
     // Out of the list before the deletion tells the mailbox to read it.
     const auto message = std::ranges::find(m_vMessages, requestId, &FB_MESSAGEINFO::m_strMessageID);
     if (message != m_vMessages.end()) m_vMessages.erase(message);
-    deleteMessageByID(requestId);
     return true;
 }
 
 void qova_FacebookMgr::gameRequestResult(int kind) {
-    const auto sent = std::ranges::find(awaited_, kind, &Sending::kind);
-    if (sent == awaited_.end()) {
+    // A request that the player cancelled gets no result, so the result is the last one's of its kind. The
+    // earlier ones still wait, as a result of theirs may yet come when several were sent at once.
+    const auto sent = std::ranges::find(awaited_.rbegin(), awaited_.rend(), kind, &Sending::kind);
+    if (sent == awaited_.rend()) {
         logDebug("ignored the result of a request {} that nothing waits for", kind);
         return;
     }
     const Sending result = *sent;
-    awaited_.erase(sent);
+    awaited_.erase(std::next(sent).base());
 
     if (kind == 1) {
         std::vector<std::string> asked;
         split(result.targetIds, ",", asked);
         for (const std::string& id : asked) UserData::sharedUserData()->SetAskMessageTime(id);
+    } else {
+        {
+            // The mark that it is answered and the lives that it brings are saved together or not at all.
+            const Store::Batch gift;
+            if (!settle(result.requestId)) return;
+            if (kind == 3) creditGift();
+        }
+        deleteMessageByID(result.requestId);
     }
-    if (kind != 1 && !settle(result.requestId)) return;
-    if (kind == 3) creditGift();
     notifications().post(note::kLifeModify);
     notifications().post(note::kFacebookUpMessage);
 }

@@ -140,8 +140,11 @@ void qova_FacebookMgr::readFriends(std::string_view text) {
     std::vector<std::string> ids;
     std::vector<FB_USERINFO> friends;
     for (const Json& person : answer.root()["data"].items()) {
-        ids.push_back(person["id"].text());
-        friends.push_back({toLong(ids.back()), person["name"].textOr("")});
+        // Without an id nobody can be told apart, asked about or pictured; the others still count.
+        std::string id = person["id"].textOr("");
+        if (id.empty()) continue;
+        friends.push_back({toLong(id), person["name"].textOr("")});
+        ids.push_back(std::move(id));
     }
     if (!isSound(answer, "friends")) return;
 
@@ -155,8 +158,10 @@ void qova_FacebookMgr::readInvitableFriends(std::string_view text) {
     const JsonDocument answer = JsonDocument::parse(text);
     std::vector<FB_INVITABLEINFO> people;
     for (const Json& person : answer.root()["data"].items()) {
+        std::string id = person["id"].textOr("");
+        if (id.empty()) continue;
         people.push_back(
-            {person["id"].text(), person["name"].textOr(""), person["picture"]["data"]["url"].textOr("")});
+            {std::move(id), person["name"].textOr(""), person["picture"]["data"]["url"].textOr("")});
     }
     if (!isSound(answer, "invitable friends")) return;
 
@@ -187,4 +192,10 @@ void qova_FacebookMgr::readAppRequests(std::string_view text) {
     // The list comes first, because each deletion makes the mailbox read it.
     m_vMessages = std::move(ours);
     for (const FB_MESSAGEINFO& message : others) deleteMessageByID(message.m_strMessageID);
+    // Answered mail that the network still lists, from a game that was stopped before it could ask for the
+    // deletion: ask once in this run, or it would stay in the mailbox for good.
+    std::vector<std::string> undeleted;
+    std::ranges::copy_if(answered(), std::back_inserter(undeleted),
+                         [this](const std::string& id) { return !deletionsAsked_.contains(id); });
+    for (const std::string& id : undeleted) deleteMessageByID(id);
 }

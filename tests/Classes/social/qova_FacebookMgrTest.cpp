@@ -1,11 +1,13 @@
 #include "Classes/social/qova_FacebookMgr.h"
 
+#include <functional>
 #include <set>
 
 #include "Classes/app/NativeEntries.h"
 #include "Classes/social/qova_FacebookInterface.h"
 #include "engine/io/Files.h"
 #include "tests/Classes/support/GameStage.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WebServer.h"
@@ -176,8 +178,25 @@ TEST_F(SocialTest, MalformedResultsChangeNothing) {
             ASSERT_THAT(java.takeCalls(), IsEmpty());
         }
     }
+}
+
+TEST_F(SocialTest, SomebodyWithoutAnIdIsLeftOutAndTheOthersAreRead) {
+    plugin.pages["/me/friends"] =
+        R"({"data": [{"name": "No id"}, {"id": "7", "name": "Ann"}, {"id": "", "name": "Empty"}, {"id": "8"}]})";
+    plugin.pages["/me/invitable_friends"] =
+        R"({"data": [{"id": "token", "name": "Zoë"}, {"name": "No id"}]})";
+    const auto calls = logIn();
+    EXPECT_THAT(social.m_vFriends, ElementsAre(testing::FieldsAre(7, "Ann"), testing::FieldsAre(8, "")));
+    EXPECT_THAT(social.m_vInvitableFriends, ElementsAre(testing::FieldsAre("token", "Zoë", "")));
+    std::vector<std::string> asked;
+    std::ranges::copy_if(calls, std::back_inserter(asked),
+                         [](const std::string& call) { return call.starts_with("getUserUnlockLevel"); });
+    EXPECT_THAT(asked, ElementsAre(R"(getUserUnlockLevel("7"))", R"(getUserUnlockLevel("8"))"));
+
+    // Nobody with an id is nobody at all.
     for (const int code : {8, 9}) nativeCallback(code, R"({"data": [{"name": "No id"}, {}, {}]})");
-    EXPECT_EQ(everything(), before);
+    EXPECT_THAT(social.m_vFriends, IsEmpty());
+    EXPECT_THAT(social.m_vInvitableFriends, IsEmpty());
 }
 
 TEST_F(SocialTest, AskingStampsEachFriendOnceTheRequestIsSent) {
@@ -308,6 +327,50 @@ TEST_F(SocialTest, EachResultSettlesTheRequestThatItAnswers) {
     }
 }
 
+// Results say only what kind of request was sent, and the player may cancel any request in the plugin.
+TEST_F(SocialTest, AResultSettlesTheLastRequestSentAndNeverOneThatThePlayerCancelled) {
+    plugin.pages["/me/apprequests"] =
+        fmt::format(R"({{"data": [{}, {}, {}, {}]}})", mail("gift", LIFE_GIFT_OBJECT_ID),
+                    mail("gift 2", LIFE_GIFT_OBJECT_ID), mail("ask", LIFE_ASK_OBJECT_ID),
+                    mail("ask 2", LIFE_ASK_OBJECT_ID));
+    logIn();
+    user().SetUserLives(3);
+    const auto deleted = [this] {
+        std::vector<std::string> ids;
+        for (const std::string& call : java.takeCalls()) {
+            if (call.starts_with("request(5000")) ids.push_back(call);
+        }
+        return ids;
+    };
+
+    plugin.sendsToFriends = false;
+    social.ReplySendFriends("gift", "7");
+    social.AgreeSendFriends("ask", "7");
+    social.AskLifeByFriends("7");
+    tick(2);
+    plugin.sendsToFriends = true;
+    social.ReplySendFriends("gift 2", "8");
+    social.AgreeSendFriends("ask 2", "8");
+    social.AskLifeByFriends("8");
+    tick(3);
+    EXPECT_EQ(user().GetUserLives(), 13);
+    EXPECT_THAT(mailbox(), ElementsAre("gift", "ask"));
+    EXPECT_FALSE(social.isAnswered("gift") || social.isAnswered("ask"));
+    EXPECT_EQ(user().GetLastAskMessageTime("7"), 0);
+    EXPECT_EQ(user().GetLastAskMessageTime("8"), UserData::GetDayTime());
+    EXPECT_THAT(deleted(), ElementsAre(R"(request(5000, "gift 2", ""))", R"(request(5000, "ask 2", ""))"));
+
+    // What was cancelled can be sent after all, and is then settled like any other.
+    social.ReplySendFriends("gift", "7");
+    social.AgreeSendFriends("ask", "7");
+    social.AskLifeByFriends("7");
+    tick(3);
+    EXPECT_EQ(user().GetUserLives(), 23);
+    EXPECT_THAT(mailbox(), IsEmpty());
+    EXPECT_EQ(user().GetLastAskMessageTime("7"), UserData::GetDayTime());
+    EXPECT_THAT(deleted(), ElementsAre(R"(request(5000, "gift", ""))", R"(request(5000, "ask", ""))"));
+}
+
 TEST_F(SocialTest, MailWithoutAnIdIsLeftOutOfTheMailbox) {
     plugin.pages["/me/apprequests"] =
         fmt::format(R"({{"data": [{{"from": {{"id": "7"}}, "object": {{"id": "{0}"}}}}, {1}, {2}]}})",
@@ -357,11 +420,93 @@ TEST_F(SocialTest, ARequestWhoseDeletionIsPendingTakesNoAnswerAfterALogoutOrARes
     EXPECT_FALSE(qova_FacebookMgr::GetInstance()->isAnswered("reply"));
 }
 
+// A game stopped after saving a gift and before asking the network to delete its mail finds the mail again.
+TEST_F(SocialTest, AnsweredMailThatTheNetworkStillListsIsDeletedOnceInEachRun) {
+    const auto deletions = [this] {
+        return std::ranges::count(java.takeCalls(), std::string(R"(request(5000, "reply", ""))"));
+    };
+    logIn();
+    social.Agree2("reply", "7");
+    EXPECT_EQ(deletions(), 1);
+    social.upMessage();
+    tick();
+    EXPECT_EQ(deletions(), 0);
+
+    store().close();
+    std::string problem;
+    ASSERT_TRUE(store().open(saveFolder.path(), problem)) << problem;
+    qova_FacebookMgr::Release();
+    plugin.loggedIn = false;
+    qova_FacebookMgr& again = *qova_FacebookMgr::GetInstance();
+    again.Login();
+    tick(3);
+    EXPECT_EQ(deletions(), 1);
+    again.upMessage();
+    tick();
+    EXPECT_EQ(deletions(), 0);
+    EXPECT_TRUE(again.isAnswered("reply"));
+}
+
 TEST_F(SocialTest, AGiftStopsAtAHundredLivesAndNeverLowersThem) {
     for (const auto& [before, after] : {std::pair(95, 100), {100, 100}, {110, 110}}) {
         user().SetUserLives(before);
         social.Agree2(fmt::format("reply to {}", before), "7");
         EXPECT_EQ(user().GetUserLives(), after);
+    }
+}
+
+// The game may be killed at any step of taking a gift. Once the network has been told to delete the mail,
+// the save holds both that it was answered and its lives: the network may still list it after a restart.
+TEST(SocialSaveTest, AGiftIsSavedTogetherWithItsLivesBeforeItsMailIsDeleted) {
+    struct Case {
+        const char* mail;
+        void (qova_FacebookMgr::*answer)(std::string, std::string);
+        // The game is killed when this is posted: as the mail is deleted, or when the lives have come.
+        const char* killedAt;
+    };
+    const std::string mails = fmt::format(R"({{"data": [{}, {}]}})", mail("gift", LIFE_GIFT_OBJECT_ID),
+                                          mail("reply", LIFE_REPLY_OBJECT_ID));
+    for (const Case& row : {Case{"gift", &qova_FacebookMgr::ReplySendFriends, "facebook_up_message"},
+                            {"reply", &qova_FacebookMgr::Agree2, "facebook_up_message"},
+                            {"gift", &qova_FacebookMgr::ReplySendFriends, "notify_life_modify"},
+                            {"reply", &qova_FacebookMgr::Agree2, "notify_life_modify"}}) {
+        SCOPED_TRACE(fmt::format("{} killed at {}", row.mail, row.killedAt));
+        const test::TempFolder save;
+        const auto play =
+            [&](const std::function<void(test::Rig&, test::JavaSide&, qova_FacebookMgr&)>& body) {
+                test::Rig rig({.saveFolder = &save});
+                test::JavaSide java;
+                test::RecordingActivity activity{java};
+                test::ScriptedPlugin plugin{java};
+                plugin.pages["/me/apprequests"] = mails;
+                qova_FacebookMgr& social = *qova_FacebookMgr::GetInstance();
+                social.Login();
+                rig.tick(3);
+                ASSERT_EQ(social.m_vMessages.size(), 2);
+                java.takeCalls();
+                body(rig, java, social);
+            };
+        test::runInChild(
+            [&] {
+                play([&](test::Rig& rig, test::JavaSide&, qova_FacebookMgr& social) {
+                    UserData::sharedUserData()->SetUserLives(3);
+                    rig.scene().observe(row.killedAt, [](int) { test::killThisChild(); });
+                    (social.*row.answer)(row.mail, "7");
+                    rig.tick(2);
+                    ADD_FAILURE() << "the gift was not taken";
+                });
+            },
+            test::ChildEnd::IsKilled);
+        test::runInChild([&] {
+            play([&](test::Rig& rig, test::JavaSide& java, qova_FacebookMgr& social) {
+                EXPECT_TRUE(social.isAnswered(row.mail));
+                EXPECT_EQ(UserData::sharedUserData()->GetUserLives(), 13);
+                (social.*row.answer)(row.mail, "7");
+                rig.tick(2);
+                EXPECT_THAT(java.takeCalls(), IsEmpty());
+                EXPECT_EQ(UserData::sharedUserData()->GetUserLives(), 13);
+            });
+        });
     }
 }
 
