@@ -167,6 +167,38 @@ TEST_F(StoreTest, WhatABatchChangesIsCommittedTogetherWhenTheBatchEnds) {
     EXPECT_THAT(java.rows(), ElementsAre("gold=5", "lives=100"));
 }
 
+// Closing is the last chance to save, so a batch that is still open then is committed whole, once, and said
+// to be a mistake. Its end afterwards has nothing left to do, and what is changed after the close is lost.
+TEST_F(StoreTest, ClosingInsideABatchCommitsItAndItsEndWritesNothingMore) {
+    {
+        Rig rig(options);
+        Outsider java(file);
+        {
+            const Store::Batch outer;
+            store().setInt("gold", 5);
+            {
+                const Store::Batch inner;
+                store().setInt("lives", 100);
+                store().close();
+                EXPECT_THAT(java.rows(), ElementsAre("gold=5", "lives=100"));
+                EXPECT_THAT(log.problems, ElementsAre(HasSubstr("inside a batch")));
+                store().setInt("late", 1);
+            }
+        }
+        EXPECT_FALSE(store().flush());
+        EXPECT_THAT(java.rows(), ElementsAre("gold=5", "lives=100"));
+        EXPECT_THAT(log.problems, testing::SizeIs(1));
+    }
+    Rig rig(options);
+    EXPECT_EQ(store().getInt("lives"), 100);
+    EXPECT_FALSE(store().contains("late"));
+    // The count of open batches came back to naught: a flush commits at once again.
+    Outsider java(file);
+    store().setInt("gold", 6);
+    EXPECT_TRUE(store().flush());
+    EXPECT_THAT(java.rows(), ElementsAre("gold=6", "lives=100"));
+}
+
 TEST_F(StoreTest, AFullDiskIsReportedOnceAndLosesNothing) {
     saveGold(5);
     runInChild([&] {
