@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SaveLog.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -157,6 +158,7 @@ TEST_F(StoreTest, WhatABatchChangesIsCommittedTogetherWhenTheBatchEnds) {
 
     Rig rig(options);
     Outsider java(file);
+    test::SaveLog log(save.path());
     {
         const Store::Batch batch;
         store().setInt("gold", 5);
@@ -165,6 +167,12 @@ TEST_F(StoreTest, WhatABatchChangesIsCommittedTogetherWhenTheBatchEnds) {
         EXPECT_THAT(java.rows(), IsEmpty());
     }
     EXPECT_THAT(java.rows(), ElementsAre("gold=5", "lives=100"));
+    EXPECT_EQ(log.takeCommits(), 1);
+    store().setInt("gold", 6);
+    store().flush();
+    store().setInt("lives", 90);
+    store().flush();
+    EXPECT_EQ(log.takeCommits(), 2);
 }
 
 // Closing is the last chance to save, so a batch that is still open then is committed whole, once, and said
