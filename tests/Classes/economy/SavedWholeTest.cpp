@@ -33,6 +33,21 @@ TEST_F(SavedWhole, EachPurchaseOrSignInIsOneCommit) {
         bool (*done)();
     };
     const Case cases[] = {
+        // Before the two hours of unlimited lives below, which would stop the clock.
+        {"a life that comes back on the map",
+         [this] {
+             user().SetUserLives(10);
+             user().SetLastUseLifeTime(UserData::getCurrentTime() - user().GetLifeRecoverTime() + 2);
+             wait(0.5f);
+         },
+         [this] { wait(2); }, [] { return user().GetUserLives() == 11; }},
+        {"the lives that a level costs",
+         [this] {
+             user().SetUserLives(10);
+             user().SetLastUseLifeTime(UserData::getCurrentTime() - 5);
+             tick();
+         },
+         [] { user().reduceLives(1); }, [] { return user().GetUserLives() == 9; }},
         {"a squirrel unlocked for hazelnuts",
          [this] {
              user().setLootItemCnt(1, 5);
