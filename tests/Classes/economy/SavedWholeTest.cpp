@@ -4,6 +4,7 @@
 #include "Classes/economy/qova_EverySignLayer.h"
 #include "Classes/economy/qova_PetLayer.h"
 #include "Classes/economy/qova_PromotionData.h"
+#include "Classes/play/qova_GameScene.h"
 #include "Classes/social/SocialCodes.h"
 #include "tests/Classes/support/MenuStage.h"
 #include "tests/support/SaveLog.h"
@@ -15,6 +16,8 @@ using namespace engine;
 
 constexpr int kSquirrel = 1001;
 constexpr int kBird = 1004;
+constexpr int kMallet = 1;
+constexpr int kMalletArrives = 7;
 
 struct SavedWhole : MenuStage {
     void openPets(int pet) {
@@ -84,6 +87,19 @@ TEST_F(SavedWhole, EachPurchaseOrSignInIsOneCommit) {
          }},
         {"today's sale", [] {}, [] { credit(7); },
          [] { return user().GetUserGold() == 100 + 575 && store().getBool("isBuyToday"); }},
+        {"the free mallets that come with the first level after they arrive",
+         [this] {
+             // Once before it arrives, so that all that every level writes as it starts is written already.
+             user().SetSelectLevel(kMalletArrives);
+             director().replaceScene(qova_GameScene::scene());
+             tick();
+             user().SetUnlockLevel(kMalletArrives, true);
+         },
+         [this] {
+             director().replaceScene(qova_GameScene::scene());
+             tick();
+         },
+         [] { return user().getIsPropLevel(kMallet) == 1 && user().GetPropCnt(kMallet) == 3; }},
         {"a day signed in that is not a reward day",
          [this] {
              user().setGetAwardsDayNum(1);
