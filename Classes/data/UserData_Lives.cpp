@@ -91,6 +91,8 @@ void UserData::reduceLives(int count) {
         lives = static_cast<int>(std::min<std::int64_t>(lives + due, GetMaxLives()));
         last += due * period;
     }
+    // The lives and the clock that brings them back are saved together.
+    const engine::Store::Batch spending;
     SetUserLives(lives - count);
     store().setBool(kPlayerWasTold, false);
 

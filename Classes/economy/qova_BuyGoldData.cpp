@@ -59,6 +59,23 @@ void takeNewPlayerPack() {
     for (const int booster : kNewPlayerBoosters) user.SetPropCnt(booster, user.GetPropCnt(booster) + 1);
 }
 
+// A pack of 2 to 5 bought on the gold shop's offer of unlimited lives brings two hours of them, at most one
+// period a day. It comes with the gold wherever the store's answer finds the player, so the map and the level
+// only show it.
+bool takeUnlimitedLives(const Pack& pack) {
+    constexpr int kFirstBonusPack = 2;
+    qova_PromotionData& promotion = *qova_PromotionData::SharedPromotionData();
+    if (pack.offer != Offer::Shop || pack.number < kFirstBonusPack) return false;
+    if (!promotion.IsFromUnlimitedLifePromotionLayer()) return false;
+    promotion.setIsNoBuyShow(true);
+    if (!promotion.isUnlimitedLife()) return false;
+    promotion.setIsFromUnlimitedLifePromotionLayer(false);
+    if (toLong(promotion.getUnlimitedLifeStartDay()) >= toLong(qova_PromotionData::GetDayTime()))
+        return false;
+    promotion.setUnlimitedLifeStartTime();
+    return true;
+}
+
 }  // namespace
 
 void qova_BuyGoldData::buyGold(int code) {
@@ -75,9 +92,15 @@ void qova_BuyGoldData::buySucc(std::string_view productId) {
 
     const Pack& pack = packOf(productId);
     {
+        // The gold and all that comes with it, or marks it as bought, are saved together.
         const Store::Batch credit;
         UserData::sharedUserData()->addGold(pack.gold);
         if (pack.offer == Offer::NewPlayer) takeNewPlayerPack();
+        startedUnlimitedLives_ = takeUnlimitedLives(pack);
+        if (pack.offer == Offer::Sale) {
+            qova_PromotionData::SharedPromotionData()->setIsBuyToday(true);
+            qova_PromotionData::SharedPromotionData()->setBuyTime();
+        }
     }
     notifications().post(note::kGoldModify);
     if (pack.offer == Offer::NewPlayer) {
@@ -85,10 +108,7 @@ void qova_BuyGoldData::buySucc(std::string_view productId) {
     } else {
         notifications().post(note::kPurchaseSucc, pack.number);
     }
-    if (pack.offer == Offer::Sale) {
-        qova_PromotionData::SharedPromotionData()->setIsBuyToday(true);
-        qova_PromotionData::SharedPromotionData()->setBuyTime();
-    }
+    startedUnlimitedLives_ = false;
 
     umeng::MobClickCpp::pay(pack.price, kAnalyticsSource, pack.gold);
     if (pack.event) umeng::MobClickCpp::event(pack.event, pack.label);

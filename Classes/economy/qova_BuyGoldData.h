@@ -13,4 +13,9 @@ public:
     // The pack is the code modulo 10000, so a button's tag will do. Any but 1 to 10 starts nothing.
     void buyGold(int code);
     void buySucc(std::string_view productId);
+    // While a credit is announced: whether it started a period of unlimited lives.
+    bool startedUnlimitedLives() const { return startedUnlimitedLives_; }
+
+private:
+    bool startedUnlimitedLives_ = false;
 };

@@ -217,9 +217,13 @@ void qova_EverySignLayer::getRes(int open) {
 
 void qova_EverySignLayer::countWithoutClaim() {
     const int count = user().getGetAwardsDayNum() + 1;
-    user().setGetAwardsDay(user().getGetTime());
     tick(count, true);
-    user().setGetAwardsDayNum(count);
+    {
+        // The day and the count go together, or a kill between them counts the day twice or not at all.
+        const engine::Store::Batch day;
+        user().setGetAwardsDay(user().getGetTime());
+        user().setGetAwardsDayNum(count);
+    }
     daysToNextReward_ = rewards().daysToReward(nextRewardIndex_, count);
     showNextReward();
 }

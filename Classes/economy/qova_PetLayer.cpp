@@ -152,15 +152,20 @@ void qova_PetLayer::holdButtons() {
 void qova_PetLayer::onUnlock() {
     if (std::exchange(changing_, true)) return;
     holdButtons();
-    // Only while the tutorial points at this button does the unlock move it on.
-    if (unlockMask_) {
-        notifications().post(note::kEndUnlockTutorial);
-        user().setBoolWithKey(key::kPlayTutorial, false);
-        shutDownPetTutorial();
-    }
     const int pet = currentPet_;
-    user().setPetLevel(pet, 1);
-    pets().unlockSkill(pet);
+    {
+        // The pet, its price and the tutorial's next step are saved together, so a kill between them neither
+        // gives the pet away nor takes the price for nothing.
+        const Store::Batch unlock;
+        // Only while the tutorial points at this button does the unlock move it on.
+        if (unlockMask_) {
+            notifications().post(note::kEndUnlockTutorial);
+            user().setBoolWithKey(key::kPlayTutorial, false);
+            shutDownPetTutorial();
+        }
+        user().setPetLevel(pet, 1);
+        pets().unlockSkill(pet);
+    }
     notifications().post(note::kUnlockSkill, pet);
     showPetData(pet);
     if (pet == kBird) {
@@ -176,8 +181,11 @@ void qova_PetLayer::onUpgrade() {
     const int pet = currentPet_;
     const int level = user().getPetLevel(pet);
     if (level >= pets().getPetSkillDataByIndex(pet).maxLevel) return;
-    user().setUsedStars(user().getUsedStars() + pets().upgradeCond(pet));
-    user().setPetLevel(pet, level + 1);
+    {
+        const Store::Batch upgrade;
+        user().setUsedStars(user().getUsedStars() + pets().upgradeCond(pet));
+        user().setPetLevel(pet, level + 1);
+    }
     notifications().post(note::kUpdatePetInfo, pet);
     notifications().post(note::kPetUpgrade, pet);
 }

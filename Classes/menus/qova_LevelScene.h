@@ -100,7 +100,7 @@ public:
     // With the height from which the heart flies.
     void purLifeSucc(int height);
     void purLifeAnimCB();
-    void purchaseSucc(int pack);
+    void purchaseSucc();
     void initUnlimitedLifeStatus();
     void playAddCoinsTextAnimation();
 

@@ -27,6 +27,8 @@ void creditLives(std::int64_t now) {
     const int period = user().GetLifeRecoverTime();
     const std::int64_t last = std::min(user().GetLastUseLifeTime(), now);
     const std::int64_t due = (now - last) / period;
+    // The clock moves on only with the lives it has counted.
+    const Store::Batch credit;
     user().SetLastUseLifeTime(last + due * period);
     user().SetUserLives(
         static_cast<int>(std::min<std::int64_t>(user().GetUserLives() + due, user().GetMaxLives())));

@@ -11,6 +11,7 @@
 #include "Classes/app/Tags.h"
 #include "Classes/app/qova_TouchSwallowLayer.h"
 #include "Classes/data/UserData.h"
+#include "Classes/economy/qova_BuyGoldData.h"
 #include "Classes/economy/qova_BuyGoldLayer.h"
 #include "Classes/economy/qova_BuyLifeLayer.h"
 #include "Classes/economy/qova_PromotionData.h"
@@ -135,23 +136,14 @@ void qova_LevelScene::purLifeAnimCB() {
     lifeModify();
 }
 
-void qova_LevelScene::purchaseSucc(int pack) {
+void qova_LevelScene::purchaseSucc() {
     Armature* coins = addShower(*this, "qova_jinbi", kShowerZ);
     coins->setMovementHandler({this, &qova_LevelScene::onAnimationEvent});
-
-    constexpr int kFirstBonusPack = 2;
-    constexpr int kLastBonusPack = 5;
-    if (!promotions().IsFromUnlimitedLifePromotionLayer() || pack < kFirstBonusPack || pack > kLastBonusPack)
-        return;
-    promotions().setIsNoBuyShow(true);
-    if (!promotions().isUnlimitedLife()) return;
-    if (toLong(promotions().getUnlimitedLifeStartDay()) < toLong(qova_PromotionData::GetDayTime()))
-        initUnlimitedLifeStatus();
-    promotions().setIsFromUnlimitedLifePromotionLayer(false);
+    if (qova_BuyGoldData::SharedBuyGoldData()->startedUnlimitedLives()) initUnlimitedLifeStatus();
 }
 
+// The credit has started the period; the bar shows it at once, and an open shop stops offering it.
 void qova_LevelScene::initUnlimitedLifeStatus() {
-    promotions().setUnlimitedLifeStartTime();
     showUnlimitedLives();
     notifications().post(note::kAdjustScrollView);
 }

@@ -262,7 +262,7 @@ private:
     void cntLabelCallback(engine::Node& carrier, int booster);
     // While a bought pack is shown, the screen is dimmed and counts as a dialog.
     bool isPackDimmed = false;
-    void purchaseSucc(int pack);
+    void purchaseSucc();
     void useGameProp3Step3();
     void useGameProp3Step2();
 

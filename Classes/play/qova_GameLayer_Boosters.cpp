@@ -13,6 +13,7 @@
 #include "analytics/MobClickCpp.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/io/Store.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/ui/Text.h"
@@ -61,6 +62,8 @@ void qova_GameLayer::InitBottom() {
         const bool isOpen = unlocked >= record.unlockLevel;
         // The free stock comes once, with the first level that is played after the booster arrives.
         if (isOpen && !isUnlocked(booster)) {
+            // The mark and the stock go together, or a kill between them loses the stock for good.
+            const Store::Batch gift;
             user().setPropLevel(booster, 1);
             user().SetPropCnt(booster, user().GetPropCnt(booster) + record.freeStock);
         }

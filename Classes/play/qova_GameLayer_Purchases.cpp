@@ -7,7 +7,7 @@
 #include "Classes/app/Notes.h"
 #include "Classes/app/UIUtil.h"
 #include "Classes/data/UserData.h"
-#include "Classes/economy/qova_PromotionData.h"
+#include "Classes/economy/qova_BuyGoldData.h"
 #include "Classes/play/qova_GameScene.h"
 #include "analytics/MobClickCpp.h"
 #include "engine/action/Actions.h"
@@ -74,20 +74,13 @@ void qova_GameLayer::cntLabelCallback(Node& carrier, int booster) {
     if (!gameScene->isHalted()) resume();
 }
 
-void qova_GameLayer::purchaseSucc(int pack) {
+void qova_GameLayer::purchaseSucc() {
     Armature* coins = Armature::create("qova_jinbi");
     coins->setPosition(director().visibleSize().centre());
     coins->play("qova_jinbi");
     coins->setMovementHandler({coins, &Node::removeFromParent});
     director().runningScene()->addChild(coins, kCoinsZ);
-
-    qova_PromotionData& promotion = *qova_PromotionData::SharedPromotionData();
-    if (!promotion.IsFromUnlimitedLifePromotionLayer() || pack < 2 || pack > 5) return;
-    promotion.setIsNoBuyShow(true);
-    if (!promotion.isUnlimitedLife()) return;
-    if (toLong(promotion.getUnlimitedLifeStartDay()) < toLong(qova_PromotionData::GetDayTime())) {
+    // The credit has started the period, so an open shop stops offering it.
+    if (qova_BuyGoldData::SharedBuyGoldData()->startedUnlimitedLives())
         notifications().post(note::kAdjustScrollView);
-        promotion.setUnlimitedLifeStartTime();
-    }
-    promotion.setIsFromUnlimitedLifePromotionLayer(false);
 }

@@ -34,7 +34,10 @@ bool Store::open(const std::filesystem::path& folder, std::string& problem) {
 void Store::close() {
     if (file_) {
         file_->bePatient();
-        if (!flush()) logError("the latest progress could not be saved");
+        // Closing is the last chance to save: what an open batch holds goes now, whole, rather than never.
+        if (openBatches_ > 0)
+            logWarning("the save is closed inside a batch; what the batch changed is saved now");
+        if (!commit()) logError("the latest progress could not be saved");
     }
     file_.reset();
     changed_.clear();
@@ -87,7 +90,11 @@ void Store::setText(std::string_view key, std::string_view value) {
 }
 
 bool Store::flush() {
-    if (changed_.empty() || openBatches_ > 0) return true;
+    return openBatches_ > 0 || commit();
+}
+
+bool Store::commit() {
+    if (changed_.empty()) return true;
     if (!file_) return false;
 
     std::vector<SaveFile::Change> changes;

@@ -22,7 +22,8 @@ public:
     // Makes the folder if need be and keeps every other store out of it. A damaged save is set aside and the
     // store starts empty. On failure `problem` says why, in a line that is fit for a player.
     bool open(const std::filesystem::path& folder, std::string& problem);
-    // Flushes, lets go of the folder and forgets the values.
+    // Flushes, also inside a batch, lets go of the folder and forgets the values. What is changed after it,
+    // until the next `open`, is not saved.
     void close();
 
     // Every value is kept as text: "true" or "false", a decimal number, or any bytes at all. The fallback
@@ -64,6 +65,7 @@ private:
     using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
     const std::string* find(std::string_view key) const;
+    bool commit();
 
     std::unique_ptr<SaveFile> file_;
     Values values_;

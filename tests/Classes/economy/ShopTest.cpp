@@ -276,6 +276,70 @@ TEST_F(Shops, APackOnTheOfferOfUnlimitedLivesGivesTwoHoursOfFreePlayOnceADay) {
     expectBackKeyLeavesTheMap();
 }
 
+// The store may answer on the map, in a level or once the player has gone back to the title: the two hours
+// come with the gold wherever it lands, and a shop that is open stops offering them at once. A second pack
+// while they run brings its gold, and the two hours neither start again nor grow.
+TEST_F(Shops, APackOnTheOfferOfUnlimitedLivesBringsItsTwoHoursWhereverTheStoreAnswers) {
+    enum class Place { Map, Level, Title };
+    const auto openShop = [this](Place place) {
+        if (place == Place::Level) {
+            notifications().post(note::kOpenShop);
+        } else {
+            ASSERT_TRUE(player.tapButton("add_gold"));
+        }
+        ASSERT_TRUE(player.waitFor(Screen::GoldShop));
+    };
+    for (const Place place : {Place::Map, Place::Level, Place::Title}) {
+        SCOPED_TRACE(static_cast<int>(place));
+        clock.advance(24 * 3600);
+        ASSERT_NO_FATAL_FAILURE(openMapWith(kCap, 30));
+        if (place == Place::Level) {
+            ASSERT_TRUE(player.tapLevel(1));
+            ASSERT_TRUE(player.waitFor(Screen::PreLevel));
+            ASSERT_TRUE(player.tapButton("btn_play"));
+            ASSERT_TRUE(player.waitFor(Screen::Play));
+        }
+        ASSERT_NO_FATAL_FAILURE(openShop(place));
+        EXPECT_TRUE(shows("Panel_1"));
+        ASSERT_TRUE(player.tapButton("shop_btn_buy_3"));
+        if (place == Place::Title) {
+            pressKey(Key::Back);
+            ASSERT_TRUE(player.waitFor(Screen::Map));
+            pressKey(Key::Back);
+            ASSERT_TRUE(player.waitFor(Screen::Title));
+        }
+        listenFor({note::kAdjustScrollView});
+        native::paySucc(kThirdPack);
+        const std::string start = qova_PromotionData::GetTime();
+        EXPECT_EQ(user().GetUserGold(), 30 + 575);
+        EXPECT_TRUE(qova_PromotionData::SharedPromotionData()->isUnderUnlimitedLifeStatus());
+        EXPECT_EQ(store().getText("UnlimitedLifeStartTime"), start);
+        if (place == Place::Title) {
+            EXPECT_THAT(takeHeard(), testing::IsEmpty());
+            openMap();
+            ASSERT_TRUE(player.waitFor(Screen::Map));
+            wait(1);
+            EXPECT_THAT(text("life_timer"), testing::StartsWith("1:59:"));
+        } else {
+            EXPECT_THAT(takeHeard(), testing::ElementsAre(note::kAdjustScrollView));
+            EXPECT_TRUE(shows("Panel_2")) << "the offer has been taken";
+            ASSERT_TRUE(player.tapButton("common_btn_close"));
+            wait(kSettle);
+        }
+
+        clock.advance(600);
+        ASSERT_NO_FATAL_FAILURE(openShop(place));
+        EXPECT_TRUE(shows("Panel_2"));
+        ASSERT_NO_FATAL_FAILURE(buy(3, kThirdPack));
+        EXPECT_EQ(user().GetUserGold(), 30 + 2 * 575);
+        EXPECT_EQ(qova_PromotionData::SharedPromotionData()->getUnlimitedLifeStartTime(), start);
+        EXPECT_EQ(store().getText("UnlimitedLifeStartTime"), start);
+        ASSERT_TRUE(player.tapButton("common_btn_close"));
+        wait(kSettle);
+        takeHeard();
+    }
+}
+
 // The game is killed while the heart or the video's coin is still on its way to the top bar, and started
 // again on the same save: what was paid for is there, and what was paid is gone, each once.
 TEST(RewardsAcrossAKill, WhatIsInFlightWhenTheGameIsKilledIsInTheSave) {

@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SaveLog.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -157,6 +158,7 @@ TEST_F(StoreTest, WhatABatchChangesIsCommittedTogetherWhenTheBatchEnds) {
 
     Rig rig(options);
     Outsider java(file);
+    test::SaveLog log(save.path());
     {
         const Store::Batch batch;
         store().setInt("gold", 5);
@@ -165,6 +167,44 @@ TEST_F(StoreTest, WhatABatchChangesIsCommittedTogetherWhenTheBatchEnds) {
         EXPECT_THAT(java.rows(), IsEmpty());
     }
     EXPECT_THAT(java.rows(), ElementsAre("gold=5", "lives=100"));
+    EXPECT_EQ(log.takeCommits(), 1);
+    store().setInt("gold", 6);
+    store().flush();
+    store().setInt("lives", 90);
+    store().flush();
+    EXPECT_EQ(log.takeCommits(), 2);
+}
+
+// Closing is the last chance to save, so a batch that is still open then is committed whole, once, and said
+// to be a mistake. Its end afterwards has nothing left to do, and what is changed after the close is lost.
+TEST_F(StoreTest, ClosingInsideABatchCommitsItAndItsEndWritesNothingMore) {
+    {
+        Rig rig(options);
+        Outsider java(file);
+        {
+            const Store::Batch outer;
+            store().setInt("gold", 5);
+            {
+                const Store::Batch inner;
+                store().setInt("lives", 100);
+                store().close();
+                EXPECT_THAT(java.rows(), ElementsAre("gold=5", "lives=100"));
+                EXPECT_THAT(log.problems, ElementsAre(HasSubstr("inside a batch")));
+                store().setInt("late", 1);
+            }
+        }
+        EXPECT_FALSE(store().flush());
+        EXPECT_THAT(java.rows(), ElementsAre("gold=5", "lives=100"));
+        EXPECT_THAT(log.problems, testing::SizeIs(1));
+    }
+    Rig rig(options);
+    EXPECT_EQ(store().getInt("lives"), 100);
+    EXPECT_FALSE(store().contains("late"));
+    // The count of open batches came back to naught: a flush commits at once again.
+    Outsider java(file);
+    store().setInt("gold", 6);
+    EXPECT_TRUE(store().flush());
+    EXPECT_THAT(java.rows(), ElementsAre("gold=6", "lives=100"));
 }
 
 TEST_F(StoreTest, AFullDiskIsReportedOnceAndLosesNothing) {
