@@ -424,7 +424,7 @@ void qova_GameLayer::useGameProp3Step3() {
     qova_GamePropObj* wand = qova_GamePropObj::create(qova_GamePropData::getInstance()->GetPropByKey("D"));
     wand->setMapLayer(mapLayer);
     addChild(wand, kWandZ);
-    wand->setPosition(mapLayer->positionOfItem(mapLayer->cols / 2, mapLayer->rows / 2));
+    wand->setPosition(mapLayer->positionOfItem(mapLayer->middleCell()));
     wand->playArmAnim();
     for (const Place at : mapLayer->places()) {
         qova_GameObj* piece = mapLayer->objMatrix[at];
@@ -444,6 +444,6 @@ void qova_GameLayer::useGameProp3Step2() {
     qova_GamePropObj* wand = qova_GamePropObj::create(record);
     wand->setMapLayer(mapLayer);
     addChild(wand, kWandZ);
-    wand->setPosition(mapLayer->positionOfItem(mapLayer->cols / 2, mapLayer->rows / 2));
+    wand->setPosition(mapLayer->positionOfItem(mapLayer->middleCell()));
     wand->playArmAnim();
 }

@@ -283,6 +283,38 @@ TEST_F(Boosters, TheWandTakesEveryPieceOfTheAimedKindOnceAndPlaysOnce) {
     expectBarAtRest();
 }
 
+// The wand's picture stands on the middle cell of the board, on the shipped shape and on one twice as wide
+// as it is tall.
+TEST_F(Boosters, TheWandStandsOnTheMiddleCell) {
+    struct Case {
+        int rows, cols;
+        Place middle;
+    };
+    for (const Case& shape : {Case{9, 7, {4, 3}}, Case{3, 6, {1, 3}}}) {
+        SCOPED_TRACE(::testing::PrintToString(shape.middle));
+        Rows board(shape.rows, fmt::format("{}", fmt::join(Rows(shape.cols, "?"), " ")));
+        board.front().replace(0, 1, "A");
+        start({.board = board}, 18);
+        tap(slot(kWand));
+        ASSERT_TRUE(playScene().isPropTouchBegan());
+        tap(cell({0, 0}));
+        qova_GamePropObj* wand = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (Node* child : level().children()) {
+                    auto* shown = dynamic_cast<qova_GamePropObj*>(child);
+                    if (shown && shown != level().getDragItem() && !shown->wasRemoved()) wand = shown;
+                }
+                return wand != nullptr;
+            },
+            2));
+        EXPECT_EQ(wand->booster().key, "D");
+        EXPECT_EQ(wand->worldPosition(), cell(shape.middle));
+        ASSERT_TRUE(waitUntil([] { return !user().getIsPropUsed(); }, 6));
+        play_->rest();
+    }
+}
+
 // The booster is paid for when it is fired, so a request that finds pieces on their way waits for them.
 TEST_F(Boosters, ARequestThatFindsTheBoardBusyActsOnceItIsStill) {
     start(quietBoard(), 7);
