@@ -174,6 +174,7 @@ void qova_GameLayer::openPropStore(int booster) {
     gameScene->setTouchEnabled(false);
     selectedPropId = kBoosterIds + booster;
     gameScene->addChild(shop, kShopZ);
+    holdFor(*shop);
     shop->updatePropInfo(selectedPropId);
 }
 

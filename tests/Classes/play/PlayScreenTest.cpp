@@ -70,9 +70,9 @@ protected:
     void lineUp() { play_->drag({0, 2}, {0, 3}); }
 
     // A play scene of its own whose board is built, its intro under way; null when it does not get there.
-    qova_GameScene* enterLevelOne() {
+    qova_GameScene* enterLevelOne(const Drawing& drawing = lineOfA()) {
         loadGame();
-        resources.write("Level/1.json", lineOfA().toJson());
+        resources.write("Level/1.json", drawing.toJson());
         keepShippedTutorialsOut(*this, {1});
         director().replaceScene(qova_GameScene::scene());
         const bool built =
@@ -505,6 +505,44 @@ TEST_F(PlayScreen, TheLastMoveOffersMoreOnlyOnceThePauseIsOver) {
     waitForDialog(dialogTag::kContinue);
     EXPECT_EQ(count<qova_PauseLayer>(), 0);
     EXPECT_EQ(count<qova_ContinueLayer>(), 1);
+}
+
+// However the dialog goes, the level is given back: the board takes a move and the clock runs again.
+TEST_F(PlayScreen, EveryWayOutOfThePauseDialogGivesTheLevelBack) {
+    struct Case {
+        const char* name;
+        std::function<void(qova_PauseLayer&)> leave;
+    };
+    const Case cases[] = {
+        {"resume", [this](qova_PauseLayer&) { tap(named("btn_resume")); }},
+        {"a purchase", [](qova_PauseLayer& dialog) { dialog.doPurchase(0); }},
+        {"closed", [](qova_PauseLayer& dialog) { dialog.doCloseLayout(); }},
+    };
+    start(timed(lineOfA(), 60));
+    lineUp();
+    play_->rest();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        tap(named("PauseBtn"));
+        wait(kSettle);
+        auto* dialog = playScene().findChild<qova_PauseLayer>("pausePanel");
+        ASSERT_NE(dialog, nullptr);
+        const int left = level().timeLeft;
+        wait(3);
+        ASSERT_EQ(level().timeLeft, left);
+
+        row.leave(*dialog);
+        wait(kSettle);
+        EXPECT_EQ(count<qova_PauseLayer>(), 0);
+        EXPECT_TRUE(playScene().takesMoves());
+        wait(2);
+        EXPECT_LT(level().timeLeft, left) << "the clock runs again";
+        const std::vector<playtest::Swap> legal = playtest::legalSwaps(play_->board());
+        ASSERT_FALSE(legal.empty());
+        const int scored = level().score;
+        play_->swap(legal.front().from, legal.front().to);
+        EXPECT_GT(level().score, scored) << "the board took the move";
+    }
 }
 
 }  // namespace
