@@ -174,7 +174,9 @@ void qova_GameLayer::onFrameEvent(Armature&, const std::string& event) {
 }
 
 void qova_GameLayer::flyIntroTargets() {
+    // The intro may have been taken down before its banner got this far.
     Node* holder = introArmature->findChild(kHolderTag);
+    if (!holder) return;
     const std::vector<Node*> flyers = holder->children();
 
     for (std::size_t i = 0; i < targets_.size(); ++i) {
@@ -204,6 +206,8 @@ void qova_GameLayer::targetMove2(Node& flyer, Collectable& icon) {
 }
 
 void qova_GameLayer::endIntro() {
+    // Taken down already, by an icon that landed as its last, and play is under way.
+    if (!introArmature->findChild(kHolderTag)) return;
     // On a tall screen the last of them may still be on its way.
     for (Collectable* icon : targets_) {
         if (!icon->isVisible()) targetMove(*icon);

@@ -266,23 +266,50 @@ TEST_F(PlayScreen, TheIntroLinesUpTheTargetsInTheMiddle) {
     }
 }
 
-// No screen lands an intro's icon as its last; one landed so shows, bumps and sounds as the others do.
-TEST_F(PlayScreen, AnIconLandedAsTheIntrosLastShowsAndBumps) {
+// No screen lands an intro's icon as its last. One landed so, while the banner is still up, takes the banner
+// down, shows, bumps and sounds as the others do, and play starts once the icon has settled, without waiting
+// for the banner's end; the banner's own end, when it comes, starts nothing a second time.
+TEST_F(PlayScreen, AnIconLandedAsTheIntrosLastTakesTheBannerDownAndStartsPlay) {
     AudioRecorder speaker;
-    start(withTarget(lineOfA(), TargetType::Pieces, R"({"A":3})"));
-    Collectable& icon = *level().targets().at(0);
-    icon.setVisible(false);
-    Node* flyer = Node::create();
-    level().addChild(flyer);
-    level().targetMove2(*flyer, icon);
-    EXPECT_TRUE(flyer->wasRemoved());
+    qova_GameScene* entering = enterLevelOne(withTarget(lineOfA(), TargetType::Pieces, R"({"A":3})"));
+    ASSERT_NE(entering, nullptr);
+    qova_GameLayer& layer = *entering->getGameLayer();
+    const auto banner = [&]() -> Armature* {
+        for (Node* child : layer.children()) {
+            if (auto* armature = dynamic_cast<Armature*>(child);
+                armature && armature->movement() == "qova_target")
+                return armature;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return banner() && banner()->findChild(100); }, 5));
+    Node& holder = *banner()->findChild(100);
+    ASSERT_EQ(holder.children().size(), 1);
+    Node& flyer = *holder.children().front();
+    Collectable& icon = *layer.targets().at(0);
+    ASSERT_FALSE(icon.isVisible());
+    ASSERT_FALSE(entering->takesMoves());
+    speaker.effects.clear();
+
+    layer.targetMove2(flyer, icon);
+    EXPECT_FALSE(banner()->isVisible());
+    EXPECT_EQ(banner()->findChild(100), nullptr);
+    EXPECT_TRUE(flyer.wasRemoved());
     EXPECT_TRUE(icon.isVisible());
     EXPECT_THAT(speaker.effects, Contains("Sound/collect.ogg"));
     wait(0.1f);
     EXPECT_GT(icon.scale().x, icon.getScaleFactor()) << "bumped";
-    wait(0.6f);
+    EXPECT_FALSE(entering->takesMoves());
+    // The bump takes 0.2 s, and play starts 0.3 s after it; the banner would have ended much later.
+    wait(0.45f);
     EXPECT_FLOAT_EQ(icon.scale().x, icon.getScaleFactor());
-    EXPECT_TRUE(playScene().takesMoves());
+    EXPECT_TRUE(entering->takesMoves());
+
+    // Paused before the banner has played out, the level stays paused through the banner's end.
+    tap(named("PauseBtn"));
+    wait(4);
+    EXPECT_EQ(count<qova_PauseLayer>(), 1);
+    EXPECT_FALSE(entering->takesMoves());
 }
 
 TEST_F(PlayScreen, TheLastMoveOffersMoreAfterHalfASecondAndADeclineLosesOnce) {
