@@ -305,10 +305,14 @@ TEST_F(PlayScreen, AnIconLandedAsTheIntrosLastTakesTheBannerDownAndStartsPlay) {
     EXPECT_FLOAT_EQ(icon.scale().x, icon.getScaleFactor());
     EXPECT_TRUE(entering->takesMoves());
 
-    // Paused before the banner has played out, the level stays paused through the banner's end.
+    // Paused before the banner has played out, the level stays paused through the banner's end: the play
+    // scene takes no touches until the dialog goes.
+    ASSERT_TRUE(banner()->isPlaying());
     tap(named("PauseBtn"));
-    wait(4);
+    ASSERT_TRUE(waitUntil([&] { return !banner()->isPlaying(); }, 10));
+    wait(kSettle);
     EXPECT_EQ(count<qova_PauseLayer>(), 1);
+    EXPECT_FALSE(entering->isTouchEnabled());
     EXPECT_FALSE(entering->takesMoves());
 }
 
