@@ -187,6 +187,7 @@ private:
     void onFrameEvent(engine::Armature&, const std::string& event);
     void flyIntroTargets();
     void targetMove(Collectable& icon);
+    void takeIntroDown();
     void endIntro();
     // Play starts a little after the intro.
     void showTargetCallBack();

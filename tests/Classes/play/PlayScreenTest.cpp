@@ -316,6 +316,36 @@ TEST_F(PlayScreen, AnIconLandedAsTheIntrosLastTakesTheBannerDownAndStartsPlay) {
     EXPECT_FALSE(entering->takesMoves());
 }
 
+// The banner goes down with the icons that are still on their way, and those land at once: no target is left
+// out of the panel for the rest of the level.
+TEST_F(PlayScreen, AnIconLandedAsTheLastWhileAnotherFliesStillShowsEveryTarget) {
+    qova_GameScene* entering = enterLevelOne(withTarget(lineOfA(), TargetType::Pieces, R"({"A":3,"B":2})"));
+    ASSERT_NE(entering, nullptr);
+    qova_GameLayer& layer = *entering->getGameLayer();
+    Node* holder = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (Node* child : layer.children()) {
+                if (dynamic_cast<Armature*>(child) && child->findChild(100)) holder = child->findChild(100);
+            }
+            return holder && holder->children().size() == 2 && holder->children().front()->hasAction(732);
+        },
+        8));
+    wait(0.05f);
+    Node& second = *holder->children().back();
+    Collectable& last = *layer.targets().back();
+    ASSERT_FALSE(layer.targets().front()->isVisible()) << "the first is still on its way";
+
+    layer.targetMove2(second, last);
+    for (const Collectable* icon : layer.targets()) EXPECT_TRUE(icon->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return entering->takesMoves(); }, 1));
+    wait(4);
+    for (const Collectable* icon : layer.targets()) {
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_FLOAT_EQ(icon->scale().x, icon->getScaleFactor());
+    }
+}
+
 TEST_F(PlayScreen, TheLastMoveOffersMoreAfterHalfASecondAndADeclineLosesOnce) {
     start(withMoves(lineOfA(), 1));
     lineUp();
