@@ -100,9 +100,10 @@ bool qova_GamePropObj::triggerPropSkill(Vec2 point) {
 
     if (boosterRecord.id == kBoosterBottle) {
         // The bottle stands in the middle of the board, wherever it was dropped.
-        target_.row = mapLayer->rows / 2;
-        target_.col = mapLayer->cols / 2;
-        setPosition(mapLayer->positionOfItem(target_.row, target_.col));
+        const Place middle = mapLayer->middleCell();
+        target_.row = middle.row;
+        target_.col = middle.col;
+        setPosition(mapLayer->positionOfItem(middle));
         user().setBottleMouth1(position() + Vec2(0, armature_->localBounds().size.height / 2 - kBottleNeck));
     } else {
         setPosition(mapLayer->positionOfItem(row, col));
@@ -130,7 +131,7 @@ bool qova_GamePropObj::triggerPetPropSkill(Vec2 point) {
         return false;
     }
     playSound(petRecord.skillSound);
-    const Vec2 middle = mapLayer->positionOfItem(mapLayer->rows / 2, mapLayer->cols / 2);
+    const Vec2 middle = mapLayer->positionOfItem(mapLayer->middleCell());
     if (skill == "A") {
         setPosition(mapLayer->positionOfItem(row, col));
     } else if (skill == "B") {

@@ -37,6 +37,8 @@ public:
     int getRowByPosition(engine::Vec2 point);
     int getColByPosition(engine::Vec2 point);
     int indexOf(Place at) const { return at.row * cols + at.col; }
+    // Where the boosters and pets that take the whole board stand, whatever its shape.
+    Place middleCell() const { return {rows / 2, cols / 2}; }
     // Row by row.
     std::vector<Place> places() const;
     int countPieces(std::string_view key) const;

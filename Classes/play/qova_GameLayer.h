@@ -60,9 +60,12 @@ public:
     void endGame();
     void doClear() { stopAllActions(); }
 
-    // While the pause dialog is open the clock stands still and nothing ends the level; the board plays on.
-    void holdForPause(bool held) { isHeldForPause_ = held; }
-    bool isHeldForPause() const { return isHeldForPause_; }
+    // While a dialog that the player opened over the level stands (the pause dialog, a shop), the clock
+    // stands still and nothing ends the level; the board plays on. The level is held while any of them holds
+    // it, and each lets go when it says so or when it leaves, whichever way it goes.
+    void holdFor(engine::Node& dialog);
+    void letGo(const engine::Node& dialog);
+    bool isHeld() const;
 
     // A second way to pause, with its own switches and a way to quit. No widget is bound to it.
     void doPause();
@@ -184,6 +187,7 @@ private:
     void onFrameEvent(engine::Armature&, const std::string& event);
     void flyIntroTargets();
     void targetMove(Collectable& icon);
+    void takeIntroDown();
     void endIntro();
     // Play starts a little after the intro.
     void showTargetCallBack();
@@ -305,7 +309,7 @@ private:
     int shownMoves = 0;
     bool hasMoved = false;  // the clock starts with the first move
     double clockRun_ = 0;   // into the present second
-    bool isHeldForPause_ = false;
+    std::vector<engine::WeakPtr<engine::Node>> holders_;
     bool isWinning = false;
     bool loseDelayed = false;
     bool isOfferOpen_ = false;

@@ -177,6 +177,7 @@ void qova_GameLayer::openPropStore(int booster) {
     gameScene->setTouchEnabled(false);
     selectedPropId = kBoosterIds + booster;
     gameScene->addChild(shop, kShopZ);
+    holdFor(*shop);
     shop->updatePropInfo(selectedPropId);
 }
 
@@ -427,7 +428,7 @@ void qova_GameLayer::useGameProp3Step3() {
     qova_GamePropObj* wand = qova_GamePropObj::create(qova_GamePropData::getInstance()->GetPropByKey("D"));
     wand->setMapLayer(mapLayer);
     addChild(wand, kWandZ);
-    wand->setPosition(mapLayer->positionOfItem(mapLayer->cols / 2, mapLayer->rows / 2));
+    wand->setPosition(mapLayer->positionOfItem(mapLayer->middleCell()));
     wand->playArmAnim();
     for (const Place at : mapLayer->places()) {
         qova_GameObj* piece = mapLayer->objMatrix[at];
@@ -447,6 +448,6 @@ void qova_GameLayer::useGameProp3Step2() {
     qova_GamePropObj* wand = qova_GamePropObj::create(record);
     wand->setMapLayer(mapLayer);
     addChild(wand, kWandZ);
-    wand->setPosition(mapLayer->positionOfItem(mapLayer->cols / 2, mapLayer->rows / 2));
+    wand->setPosition(mapLayer->positionOfItem(mapLayer->middleCell()));
     wand->playArmAnim();
 }

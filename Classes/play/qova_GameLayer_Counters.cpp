@@ -137,7 +137,7 @@ void qova_GameLayer::stopClock() {
 }
 
 void qova_GameLayer::runClock(float dt) {
-    if (isHeldForPause_) return;
+    if (isHeld()) return;
     clockRun_ += dt;
     while (clockRun_ + kTimeTolerance >= 1 && isScheduled(kClockTimer)) {
         clockRun_ -= 1;

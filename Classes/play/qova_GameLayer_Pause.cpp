@@ -1,5 +1,7 @@
 #include "Classes/play/qova_GameLayer.h"
 
+#include <algorithm>
+
 #include "Classes/app/Sound.h"
 #include "Classes/app/qova_ADMgr.h"
 #include "Classes/play/qova_GameScene.h"
@@ -37,9 +39,24 @@ void qova_GameLayer::PauseClick(Widget&, TouchPhase phase) {
     qova_PauseLayer* dialog = qova_PauseLayer::create();
     if (!dialog) return;
     gameScene->setTouchEnabled(false);
-    holdForPause(true);
     dialog->setGameScene(gameScene);
     gameScene->addChild(dialog, kPauseZ, kPauseName);
+    holdFor(*dialog);
+}
+
+void qova_GameLayer::holdFor(Node& dialog) {
+    std::erase_if(holders_, [&dialog](const WeakPtr<Node>& holder) { return !holder || holder == &dialog; });
+    holders_.emplace_back(&dialog);
+}
+
+void qova_GameLayer::letGo(const Node& dialog) {
+    std::erase_if(holders_, [&dialog](const WeakPtr<Node>& holder) { return holder == &dialog; });
+}
+
+// A dialog that has been taken down no longer holds, even before it is gone at the frame's end.
+bool qova_GameLayer::isHeld() const {
+    return std::ranges::any_of(holders_,
+                               [](const WeakPtr<Node>& holder) { return holder && !holder->wasRemoved(); });
 }
 
 void qova_GameLayer::doPause() {

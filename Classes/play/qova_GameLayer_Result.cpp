@@ -82,7 +82,7 @@ void qova_GameLayer::watchForEnd() {
 
 void qova_GameLayer::CheckGameState() {
     // The board is not ticked before play starts, and a target that asks for nothing must wait for that.
-    if (isHeldForPause_ || !mapLayer->isTouchEnabled() || director().runningScene()->findChild(kPetShowTag) ||
+    if (isHeld() || !mapLayer->isTouchEnabled() || director().runningScene()->findChild(kPetShowTag) ||
         isMove())
         return;
     setCounterLabel(allowanceLeft());
@@ -132,7 +132,7 @@ void qova_GameLayer::toWinlayer() {
 
 void qova_GameLayer::GameLose() {
     if (isCompleted || isOfferOpen_) return;
-    if (isHeldForPause_) return scheduleOnce(&qova_GameLayer::GameLose, kLoseWait);
+    if (isHeld()) return scheduleOnce(&qova_GameLayer::GameLose, kLoseWait);
     // What is on its way to the boss may yet fell it.
     if (!std::exchange(loseDelayed, true) || isMove() || isBossBeingHit())
         return scheduleOnce(&qova_GameLayer::GameLose, kLoseWait);

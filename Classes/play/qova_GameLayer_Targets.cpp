@@ -174,7 +174,9 @@ void qova_GameLayer::onFrameEvent(Armature&, const std::string& event) {
 }
 
 void qova_GameLayer::flyIntroTargets() {
+    // The intro may have been taken down before its banner got this far.
     Node* holder = introArmature->findChild(kHolderTag);
+    if (!holder) return;
     const std::vector<Node*> flyers = holder->children();
 
     for (std::size_t i = 0; i < targets_.size(); ++i) {
@@ -195,21 +197,27 @@ void qova_GameLayer::targetMove(Collectable& icon) {
 }
 
 void qova_GameLayer::targetMove2(Node& flyer, Collectable& icon) {
-    introArmature->setVisible(false);
-    introArmature->removeChild(kHolderTag);
-    flyer.removeFromParent();
     icon.setVisible(true);
+    takeIntroDown();
+    flyer.removeFromParent();
     bump(icon, call([this] { showTargetCallBack(); }));
     playSound("collect");
 }
 
-void qova_GameLayer::endIntro() {
-    // On a tall screen the last of them may still be on its way.
+// The icons go down with the banner, and any that is still on its way (on a tall screen, or when one lands
+// as the last before the others) is shown in its place at once.
+void qova_GameLayer::takeIntroDown() {
     for (Collectable* icon : targets_) {
         if (!icon->isVisible()) targetMove(*icon);
     }
     introArmature->setVisible(false);
     introArmature->removeChild(kHolderTag);
+}
+
+void qova_GameLayer::endIntro() {
+    // Taken down already, by an icon that landed as its last, and play is under way.
+    if (!introArmature->findChild(kHolderTag)) return;
+    takeIntroDown();
     showTargetCallBack();
 }
 

@@ -65,6 +65,7 @@ void qova_GameScene::openShop() {
     // Without a shop, the dialog that asked for it stays on.
     if (!shop) return;
     director().runningScene()->addChild(shop, kShopZ, dialogTag::kGoldShop);
+    gameLayer->holdFor(*shop);
     notifications().post(note::kShopOpened);
 }
 
@@ -154,7 +155,7 @@ int qova_GameScene::getMapWidth() const {
 // The touch flag alone will not do: the pause dialog turns it on again, whatever had turned it off.
 bool qova_GameScene::takesMoves() const {
     return isEntered && clickHeightLight && isTouchEnabled() && mapLayer->isTouchEnabled() && !isHalted_ &&
-           !gameLayer->isHeldForPause() && !gameLayer->isLimitReached && !gameLayer->isCompleted &&
+           !gameLayer->isHeld() && !gameLayer->isLimitReached && !gameLayer->isCompleted &&
            !user().getIsPropUsed();
 }
 

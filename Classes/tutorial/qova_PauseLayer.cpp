@@ -42,16 +42,23 @@ void qova_PauseLayer::onButtonTouch(Widget& button, TouchPhase phase) {
     button.setScale(phase == TouchPhase::Began || phase == TouchPhase::Moved ? 0.8f : 1);
 }
 
+void qova_PauseLayer::giveLevelBack() {
+    gameScene_->setTouchEnabled(true);
+    gameScene_->getGameLayer()->letGo(*this);
+}
+
 void qova_PauseLayer::onResume() {
     playSound("btnClick");
-    gameScene_->setTouchEnabled(true);
-    gameScene_->getGameLayer()->holdForPause(false);
+    giveLevelBack();
     close();
 }
 
 void qova_PauseLayer::doPurchase(int price) {
     if (UserData::sharedUserData()->GetUserGold() < price) return;
-    gameScene_->setTouchEnabled(true);
-    gameScene_->getGameLayer()->holdForPause(false);
+    doCloseLayout();
+}
+
+void qova_PauseLayer::doCloseLayout() {
+    giveLevelBack();
     removeFromParent();
 }

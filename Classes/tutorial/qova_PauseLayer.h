@@ -13,14 +13,17 @@ public:
     static qova_PauseLayer* create() { return engine::makeAndInit<qova_PauseLayer>(); }
     bool init();
 
-    // Nothing calls these. The first resumes if the player has that much gold, and takes none of it.
+    // Nothing calls these. The first resumes if the player has that much gold, and takes none of it; the
+    // second resumes at once, without the dialog's clip for going.
     void doPurchase(int price);
-    void doCloseLayout() { removeFromParent(); }
+    void doCloseLayout();
 
 private:
     void bindSwitch(std::string_view name, bool isOn, void (*turn)(bool));
     void onButtonTouch(engine::Widget& button, engine::TouchPhase phase) override;
     void onResume();
+    // The board takes touches again and the clock runs on.
+    void giveLevelBack();
     void onRestart() { leaveForMap(Map::AutoSelect); }
     void onQuit() { leaveForMap(Map::Plain); }
 };

@@ -4,6 +4,7 @@
 
 #include "Classes/app/NativeEntries.h"
 #include "Classes/app/Notes.h"
+#include "Classes/app/Tags.h"
 #include "Classes/economy/qova_PropStoreLayer.h"
 #include "Classes/rules/Busy.h"
 #include "engine/action/Actions.h"
@@ -11,6 +12,7 @@
 #include "tests/Classes/support/GameStage.h"
 #include "tests/Classes/support/Play.h"
 #include "tests/support/LogCapture.h"
+#include "tools/playtest/Bot.h"
 
 namespace test {
 namespace {
@@ -283,6 +285,38 @@ TEST_F(Boosters, TheWandTakesEveryPieceOfTheAimedKindOnceAndPlaysOnce) {
     expectBarAtRest();
 }
 
+// The wand's picture stands on the middle cell of the board, on the shipped shape and on one twice as wide
+// as it is tall.
+TEST_F(Boosters, TheWandStandsOnTheMiddleCell) {
+    struct Case {
+        int rows, cols;
+        Place middle;
+    };
+    for (const Case& shape : {Case{9, 7, {4, 3}}, Case{3, 6, {1, 3}}}) {
+        SCOPED_TRACE(::testing::PrintToString(shape.middle));
+        Rows board(shape.rows, fmt::format("{}", fmt::join(Rows(shape.cols, "?"), " ")));
+        board.front().replace(0, 1, "A");
+        start({.board = board}, 18);
+        tap(slot(kWand));
+        ASSERT_TRUE(playScene().isPropTouchBegan());
+        tap(cell({0, 0}));
+        qova_GamePropObj* wand = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (Node* child : level().children()) {
+                    auto* shown = dynamic_cast<qova_GamePropObj*>(child);
+                    if (shown && shown != level().getDragItem() && !shown->wasRemoved()) wand = shown;
+                }
+                return wand != nullptr;
+            },
+            2));
+        EXPECT_EQ(wand->booster().key, "D");
+        EXPECT_EQ(wand->worldPosition(), cell(shape.middle));
+        ASSERT_TRUE(waitUntil([] { return !user().getIsPropUsed(); }, 6));
+        play_->rest();
+    }
+}
+
 // The booster is paid for when it is fired, so a request that finds pieces on their way waits for them.
 TEST_F(Boosters, ARequestThatFindsTheBoardBusyActsOnceItIsStill) {
     start(quietBoard(), 7);
@@ -368,6 +402,84 @@ TEST_F(Boosters, AnEmptySlotOpensTheShopWhichSellsAPackForGold) {
     wait(2);
     fire(kMallet, {1, 2});
     EXPECT_EQ(user().GetPropCnt(kMallet), 2);
+}
+
+// The player opened the shop as they open the pause dialog: while it stands over a timed level, and the gold
+// shop over it, the clock holds and nothing ends the level. However the shop goes, the clock runs on from
+// where it stood, and the second visit holds it as the first did.
+TEST_F(Boosters, WhileAShopStandsOverATimedLevelItsClockHolds) {
+    struct Case {
+        const char* name;
+        int gold;
+        std::function<void()> takeDown;
+    };
+    const auto buyGold = [this] {
+        tap(named("btn_prop_purchase"));
+        wait(1);
+        EXPECT_EQ(openShop()->isVisible(), false);
+        const int left = level().timeLeft;
+        wait(10);
+        EXPECT_EQ(level().timeLeft, left) << "under the gold shop";
+        tap(named("shop_btn_buy_1"));
+        native::paySucc("com.larvisto.free.1");
+    };
+    const Case cases[] = {
+        {"closed", 0, [this] { tap(named("common_btn_close")); }},
+        {"a purchase", 100, [this] { tap(named("btn_prop_purchase")); }},
+        {"the gold shop closed, then the shop", 0,
+         [&, this] {
+             buyGold();
+             pressKey(Key::Back);
+             wait(1);
+             ASSERT_TRUE(openShop()->isVisible());
+             const int left = level().timeLeft;
+             wait(10);
+             EXPECT_EQ(level().timeLeft, left) << "back over the shop";
+             tap(named("common_btn_close"));
+         }},
+        {"a purchase after the gold shop", 0,
+         [&, this] {
+             buyGold();
+             tap(*scene().findChild(dialogTag::kGoldShop)->findNode("common_btn_close"));
+             wait(1);
+             tap(named("btn_prop_purchase"));
+         }},
+    };
+    Drawing drawing = quietBoard();
+    drawing.mode = LevelMode::Time;
+    drawing.limit = 25;
+    start(drawing, 7);
+    const std::vector<playtest::Swap> legal = playtest::legalSwaps(play_->board());
+    ASSERT_FALSE(legal.empty());
+    play_->swap(legal.front().from, legal.front().to);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        user().SetUserGold(row.gold);
+        user().SetPropCnt(kMallet, 0);
+        level().updatePropStatus();
+        play_->rest();
+        tap(slot(kMallet));
+        ASSERT_NE(openShop(), nullptr);
+        wait(1);
+        const int left = level().timeLeft;
+        ASSERT_GT(left, 5);
+        wait(left + 5.0f);
+        EXPECT_EQ(level().timeLeft, left);
+        EXPECT_FALSE(level().isLimitReached);
+        EXPECT_EQ(scene().findChild(dialogTag::kContinue), nullptr);
+
+        row.takeDown();
+        wait(1);
+        EXPECT_EQ(openShop(), nullptr);
+        EXPECT_TRUE(playScene().takesMoves());
+        const int after = level().timeLeft;
+        EXPECT_LE(left - after, 1);
+        wait(3);
+        EXPECT_GE(after - level().timeLeft, 2) << "the clock runs again";
+        EXPECT_LE(after - level().timeLeft, 3);
+    }
+    ASSERT_TRUE(waitUntil([this] { return scene().findChild(dialogTag::kContinue) != nullptr; }, 30));
+    EXPECT_EQ(level().timeLeft, 0);
 }
 
 // The shop is told its booster by a code whose last digit is the booster; only the four boosters are for

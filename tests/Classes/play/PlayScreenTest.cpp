@@ -70,9 +70,9 @@ protected:
     void lineUp() { play_->drag({0, 2}, {0, 3}); }
 
     // A play scene of its own whose board is built, its intro under way; null when it does not get there.
-    qova_GameScene* enterLevelOne() {
+    qova_GameScene* enterLevelOne(const Drawing& drawing = lineOfA()) {
         loadGame();
-        resources.write("Level/1.json", lineOfA().toJson());
+        resources.write("Level/1.json", drawing.toJson());
         keepShippedTutorialsOut(*this, {1});
         director().replaceScene(qova_GameScene::scene());
         const bool built =
@@ -266,23 +266,84 @@ TEST_F(PlayScreen, TheIntroLinesUpTheTargetsInTheMiddle) {
     }
 }
 
-// No screen lands an intro's icon as its last; one landed so shows, bumps and sounds as the others do.
-TEST_F(PlayScreen, AnIconLandedAsTheIntrosLastShowsAndBumps) {
+// No screen lands an intro's icon as its last. One landed so, while the banner is still up, takes the banner
+// down, shows, bumps and sounds as the others do, and play starts once the icon has settled, without waiting
+// for the banner's end; the banner's own end, when it comes, starts nothing a second time.
+TEST_F(PlayScreen, AnIconLandedAsTheIntrosLastTakesTheBannerDownAndStartsPlay) {
     AudioRecorder speaker;
-    start(withTarget(lineOfA(), TargetType::Pieces, R"({"A":3})"));
-    Collectable& icon = *level().targets().at(0);
-    icon.setVisible(false);
-    Node* flyer = Node::create();
-    level().addChild(flyer);
-    level().targetMove2(*flyer, icon);
-    EXPECT_TRUE(flyer->wasRemoved());
+    qova_GameScene* entering = enterLevelOne(withTarget(lineOfA(), TargetType::Pieces, R"({"A":3})"));
+    ASSERT_NE(entering, nullptr);
+    qova_GameLayer& layer = *entering->getGameLayer();
+    const auto banner = [&]() -> Armature* {
+        for (Node* child : layer.children()) {
+            if (auto* armature = dynamic_cast<Armature*>(child);
+                armature && armature->movement() == "qova_target")
+                return armature;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return banner() && banner()->findChild(100); }, 5));
+    Node& holder = *banner()->findChild(100);
+    ASSERT_EQ(holder.children().size(), 1);
+    Node& flyer = *holder.children().front();
+    Collectable& icon = *layer.targets().at(0);
+    ASSERT_FALSE(icon.isVisible());
+    ASSERT_FALSE(entering->takesMoves());
+    speaker.effects.clear();
+
+    layer.targetMove2(flyer, icon);
+    EXPECT_FALSE(banner()->isVisible());
+    EXPECT_EQ(banner()->findChild(100), nullptr);
+    EXPECT_TRUE(flyer.wasRemoved());
     EXPECT_TRUE(icon.isVisible());
     EXPECT_THAT(speaker.effects, Contains("Sound/collect.ogg"));
     wait(0.1f);
     EXPECT_GT(icon.scale().x, icon.getScaleFactor()) << "bumped";
-    wait(0.6f);
+    EXPECT_FALSE(entering->takesMoves());
+    // The bump takes 0.2 s, and play starts 0.3 s after it; the banner would have ended much later.
+    wait(0.45f);
     EXPECT_FLOAT_EQ(icon.scale().x, icon.getScaleFactor());
-    EXPECT_TRUE(playScene().takesMoves());
+    EXPECT_TRUE(entering->takesMoves());
+
+    // Paused before the banner has played out, the level stays paused through the banner's end: the play
+    // scene takes no touches until the dialog goes.
+    ASSERT_TRUE(banner()->isPlaying());
+    tap(named("PauseBtn"));
+    ASSERT_TRUE(waitUntil([&] { return !banner()->isPlaying(); }, 10));
+    wait(kSettle);
+    EXPECT_EQ(count<qova_PauseLayer>(), 1);
+    EXPECT_FALSE(entering->isTouchEnabled());
+    EXPECT_FALSE(entering->takesMoves());
+}
+
+// The banner goes down with the icons that are still on their way, and those land at once: no target is left
+// out of the panel for the rest of the level.
+TEST_F(PlayScreen, AnIconLandedAsTheLastWhileAnotherFliesStillShowsEveryTarget) {
+    qova_GameScene* entering = enterLevelOne(withTarget(lineOfA(), TargetType::Pieces, R"({"A":3,"B":2})"));
+    ASSERT_NE(entering, nullptr);
+    qova_GameLayer& layer = *entering->getGameLayer();
+    Node* holder = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (Node* child : layer.children()) {
+                if (dynamic_cast<Armature*>(child) && child->findChild(100)) holder = child->findChild(100);
+            }
+            return holder && holder->children().size() == 2 && holder->children().front()->hasAction(732);
+        },
+        8));
+    wait(0.05f);
+    Node& second = *holder->children().back();
+    Collectable& last = *layer.targets().back();
+    ASSERT_FALSE(layer.targets().front()->isVisible()) << "the first is still on its way";
+
+    layer.targetMove2(second, last);
+    for (const Collectable* icon : layer.targets()) EXPECT_TRUE(icon->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return entering->takesMoves(); }, 1));
+    wait(4);
+    for (const Collectable* icon : layer.targets()) {
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_FLOAT_EQ(icon->scale().x, icon->getScaleFactor());
+    }
 }
 
 TEST_F(PlayScreen, TheLastMoveOffersMoreAfterHalfASecondAndADeclineLosesOnce) {
@@ -505,6 +566,44 @@ TEST_F(PlayScreen, TheLastMoveOffersMoreOnlyOnceThePauseIsOver) {
     waitForDialog(dialogTag::kContinue);
     EXPECT_EQ(count<qova_PauseLayer>(), 0);
     EXPECT_EQ(count<qova_ContinueLayer>(), 1);
+}
+
+// However the dialog goes, the level is given back: the board takes a move and the clock runs again.
+TEST_F(PlayScreen, EveryWayOutOfThePauseDialogGivesTheLevelBack) {
+    struct Case {
+        const char* name;
+        std::function<void(qova_PauseLayer&)> leave;
+    };
+    const Case cases[] = {
+        {"resume", [this](qova_PauseLayer&) { tap(named("btn_resume")); }},
+        {"a purchase", [](qova_PauseLayer& dialog) { dialog.doPurchase(0); }},
+        {"closed", [](qova_PauseLayer& dialog) { dialog.doCloseLayout(); }},
+    };
+    start(timed(lineOfA(), 60));
+    lineUp();
+    play_->rest();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        tap(named("PauseBtn"));
+        wait(kSettle);
+        auto* dialog = playScene().findChild<qova_PauseLayer>("pausePanel");
+        ASSERT_NE(dialog, nullptr);
+        const int left = level().timeLeft;
+        wait(3);
+        ASSERT_EQ(level().timeLeft, left);
+
+        row.leave(*dialog);
+        wait(kSettle);
+        EXPECT_EQ(count<qova_PauseLayer>(), 0);
+        EXPECT_TRUE(playScene().takesMoves());
+        wait(2);
+        EXPECT_LT(level().timeLeft, left) << "the clock runs again";
+        const std::vector<playtest::Swap> legal = playtest::legalSwaps(play_->board());
+        ASSERT_FALSE(legal.empty());
+        const int scored = level().score;
+        play_->swap(legal.front().from, legal.front().to);
+        EXPECT_GT(level().score, scored) << "the board took the move";
+    }
 }
 
 }  // namespace
