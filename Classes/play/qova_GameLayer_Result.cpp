@@ -16,6 +16,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Generator.h"
+#include "engine/io/Store.h"
 
 using namespace engine;
 
@@ -118,10 +119,13 @@ void qova_GameLayer::settleWin() {
     score = static_cast<int>(static_cast<float>(score) * (1 + user().getScoreGainPercent() / 100.0f));
     setScore();
     generator().seed(static_cast<std::uint32_t>(score));
-    grantLoot();
-
-    gameScene->halt();
-    saveWin(level, score, stars);
+    {
+        // A save holding the loot and not the unlock would give the loot again when the level is replayed.
+        const Store::Batch result;
+        grantLoot();
+        gameScene->halt();
+        saveWin(level, score, stars);
+    }
     doClear();
     scheduleOnce(&qova_GameLayer::toWinlayer, 0.3f);
 }
@@ -159,11 +163,14 @@ void qova_GameLayer::GameLose() {
 }
 
 void qova_GameLayer::endGame() {
-    user().setisGameFinished(true);
-    user().EndGameState(2);
-    user().SetLevelScore(level, score);
-    user().setLevelLoseTimes(level, user().getLevelLoseTimes(level) + 1);
-    user().SetLevelLoseCount(level);
+    {
+        const Store::Batch result;
+        user().setisGameFinished(true);
+        user().EndGameState(2);
+        user().SetLevelScore(level, score);
+        user().setLevelLoseTimes(level, user().getLevelLoseTimes(level) + 1);
+        user().SetLevelLoseCount(level);
+    }
     OpJni::onEvent("level_fail", "level_id", level);
     if (boss) bossGloats();
     openOverScene(qova_LoseLayer::create(), gameScene, kResultZ, dialogTag::kLose);

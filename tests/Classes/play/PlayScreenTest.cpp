@@ -10,6 +10,7 @@
 #include "tests/Classes/support/GameStage.h"
 #include "tests/Classes/support/Play.h"
 #include "tests/support/AudioRecorder.h"
+#include "tests/support/SaveLog.h"
 #include "tools/playtest/Bot.h"
 
 namespace test {
@@ -430,6 +431,41 @@ TEST_F(PlayScreen, SeveralCausesOfALossInOneMoveOfferOnceAndLoseOnce) {
     EXPECT_EQ(count<qova_LoseLayer>(), 1);
     EXPECT_EQ(user().getLevelLoseTimes(1), 1);
     EXPECT_EQ(user().GetLevelLoseCount(1), 1);
+}
+
+// A kill can come between any two commits: a win saved in pieces could hand out its loot again when the level
+// is played once more, or lose the lives that its stars bring.
+TEST_F(PlayScreen, TheResultOfALevelIsSavedInOneCommit) {
+    struct Case {
+        const char* what;
+        Drawing drawing;
+        bool (*isSaved)();
+    };
+    const Case cases[] = {
+        {"won", withTarget(withMoves(lineOfA(), 1), TargetType::Pieces, R"({"A":3})"),
+         [] { return user().GetUnlockLevel() == 2; }},
+        {"lost", withTarget(withMoves(lineOfA(), 1), TargetType::Score, "1000000"),
+         [] { return user().getLevelLoseTimes(1) == 1; }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        user().SetUnlockLevel(1, true);
+        start(row.drawing);
+        ASSERT_TRUE(waitUntil([&] { return playScene().takesMoves(); }, 5));
+        SaveLog log(saveFolder.path());
+        lineUp();
+        // Of the frame, or the tap, that saved the result.
+        int commitsThen = 0;
+        for (int frame = 0; frame < 3000 && !row.isSaved(); ++frame) {
+            const bool isOffered = scene().findChild(dialogTag::kContinue) != nullptr;
+            if (isOffered) wait(kSettle);
+            log.takeCommits();
+            isOffered ? tap(named("btn_end")) : tick();
+            commitsThen = log.takeCommits();
+        }
+        ASSERT_TRUE(row.isSaved());
+        EXPECT_EQ(commitsThen, 1);
+    }
 }
 
 TEST_F(PlayScreen, ATargetMetByTheMoveThatPausedTheBoardIsWon) {
