@@ -107,6 +107,9 @@ void readObjective(const Json& json, LevelContent& level) {
         json["levelTpye"].refuse("expected 1 (moves) or 2 (seconds)");
     objective.mode = static_cast<LevelMode>(mode);
     objective.limit = json["levelCondition"].integer();
+    // None at all would be lost, or won, with the first move.
+    if (objective.limit < 1 || objective.limit > LevelObjective::kLongestLimit)
+        json["levelCondition"].refuse(fmt::format("expected 1 to {}", LevelObjective::kLongestLimit));
     const int targetType = json["targetType"].integer();
     if (targetType < static_cast<int>(TargetType::Score) || targetType > static_cast<int>(TargetType::Boss))
         json["targetType"].refuse("expected 1 to 4");

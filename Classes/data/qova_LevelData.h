@@ -13,6 +13,9 @@ enum class LevelMode { None = 0, Moves = 1, Time = 2 };
 enum class TargetType { None = 0, Score = 1, Pieces = 2, Cells = 3, Boss = 4 };
 
 struct LevelObjective {
+    // Moves or seconds; far more than any level needs, as many as the bake allows.
+    static constexpr int kLongestLimit = 999;
+
     LevelMode mode = LevelMode::None;
     int limit = 0;  // moves or seconds
     TargetType targetType = TargetType::None;

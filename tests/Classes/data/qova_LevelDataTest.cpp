@@ -61,6 +61,17 @@ TEST_F(LevelDataTest, ReadsEverythingInTheOrderOfTheTables) {
     EXPECT_THAT(level.GetStarScore(), ElementsAre(100, 200, 300));
 }
 
+TEST_F(LevelDataTest, ALimitFromOneToTheMostIsTakenInMovesAndInSeconds) {
+    for (const int mode : {1, 2}) {
+        for (const int limit : {1, 999}) {
+            ASSERT_TRUE(readWith(R"("levelTpye": 2, "levelCondition": 60)",
+                                 fmt::format(R"("levelTpye": {}, "levelCondition": {})", mode, limit)))
+                << mode << " " << limit;
+            EXPECT_EQ(level.GetLevelTpye().limit, limit);
+        }
+    }
+}
+
 TEST_F(LevelDataTest, EachSortOfTargetReplacesTheLast) {
     ASSERT_TRUE(readWith("", ""));
 
@@ -107,6 +118,12 @@ TEST_F(LevelDataTest, AFaultyFileIsRefusedWholeAndNamed) {
         {kObjective, R"("targetType": 4, "target": {"Z": 9})", "Objective.target: names no known boss"},
         // What could never end, or would be won before the first move.
         {R"("levelTpye": 2)", R"("levelTpye": 0)", "Objective.levelTpye: expected 1 (moves) or 2 (seconds)"},
+        {R"("levelCondition": 60)", R"("levelCondition": 0)", "Objective.levelCondition: expected 1 to 999"},
+        {R"("levelCondition": 60)", R"("levelCondition": -5)", "Objective.levelCondition: expected 1 to 999"},
+        {R"("levelTpye": 2, "levelCondition": 60)", R"("levelTpye": 1, "levelCondition": 1000)",
+         "Objective.levelCondition: expected 1 to 999"},
+        {R"("levelCondition": 60)", R"("levelCondition": 2147483647)",
+         "Objective.levelCondition: expected 1 to 999"},
         {kObjective, R"("targetType": 5, "target": 500)", "Objective.targetType: expected 1 to 4"},
         {kObjective, R"("targetType": 1, "target": 0)", "Objective.target: expected a score above 0"},
         {kObjective, R"("targetType": 2, "target": {"nobody": 4, "A": 0, "B": -1, "E": -2})",
