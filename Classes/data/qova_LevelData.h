@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct ColorObj {
     std::string key;
     int min = 0;
     int max = 0;
+
+    // A range over every int is wider than an int holds; below 0 when the most is below the least.
+    std::int64_t width() const { return std::int64_t{max} - min; }
 
     bool operator==(const ColorObj&) const = default;
 };
