@@ -195,23 +195,39 @@ bool isPieceCode(const std::string& code) {
     return code != " " && UniqueIdentifier::GetObjKeyByID(code) != "Z";
 }
 
-bool qova_LevelData::InitLveleData(int number) {
-    const std::string file = fmt::format("Level/{}.json", number);
+namespace {
+
+std::string fileOf(int number) {
+    return fmt::format("Level/{}.json", number);
+}
+
+// Why the file is refused; empty when it is taken, and then `level` holds it.
+std::string read(const std::string& file, LevelContent& level) {
     const auto document = engine::JsonDocument::load(file);
     const Json root = document.root();
-
-    LevelContent level;
-    level.objective.targetScore = level_.objective.targetScore;
     readBoard(root["board"], level);
     readObjective(root["Objective"], level);
     readChances(root, level);
     level.starScores = readStarScores(root);
     if (document.ok()) checkBoard(root["board"], level);
+    return document.fault();
+}
 
-    if (!document.ok()) {
-        engine::logError("{}: {}", file, document.fault());
+}  // namespace
+
+bool qova_LevelData::InitLveleData(int number) {
+    const std::string file = fileOf(number);
+    LevelContent level;
+    level.objective.targetScore = level_.objective.targetScore;
+    if (const std::string fault = read(file, level); !fault.empty()) {
+        engine::logError("{}: {}", file, fault);
         return false;
     }
     level_ = std::move(level);
     return true;
+}
+
+bool qova_LevelData::isReadable(int number) {
+    LevelContent level;
+    return read(fileOf(number), level).empty();
 }

@@ -95,6 +95,9 @@ public:
     // False, with the reason in the log, for a file that is missing or faulty. The level read before it then
     // stays, and must not be played in this one's name.
     [[nodiscard]] bool InitLveleData(int number);
+    // Whether InitLveleData would take the level, asked without reading it in or saying why not; the screen
+    // that then reads it tells of a refusal.
+    static bool isReadable(int number);
 
     // What these refer to changes with the next level that is read.
     engine::Size GetViewSize() const {

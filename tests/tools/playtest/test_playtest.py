@@ -127,10 +127,10 @@ class Ends(PlaytestTest):
         def shipped(number: int = 14) -> dict:
             return json.loads((BAKED / f"Level/{number}.json").read_text())
 
-        def objective(**members) -> tuple[int, dict]:
-            level = shipped()
+        def objective(number: int = 14, **members) -> tuple[int, dict]:
+            level = shipped(number)
             level["Objective"].update(members)
-            return 14, level
+            return number, level
 
         def board(layer: str, code: str, first: str = "") -> tuple[int, dict]:
             """Every code of the layer replaced, the first playable cell's by `first` if it is given."""
@@ -160,6 +160,8 @@ class Ends(PlaytestTest):
             "the most moves": (objective(levelTpye=1, levelCondition=999), "won"),
             "the most seconds": (objective(levelTpye=2, levelCondition=999), "won"),
             "one move": (objective(levelTpye=1, levelCondition=1), "lost"),
+            # The title only asks whether a new player's first level can be read; its dialog on the map says why not.
+            "no moves on the first level": (objective(1, levelTpye=1, levelCondition=0), limit),
             "dandelions counting from every whole number": (ranges(27, K=[-2147483648, 2147483647]), "ended"),
             "pine cones kept between all whole numbers": (ranges(13, H=[-2147483648, 2147483647]), "ended"),
             "no target that names a known piece": (objective(targetType=2, target={"nobody": 5, "A": 0}),
