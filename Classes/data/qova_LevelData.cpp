@@ -138,7 +138,13 @@ void readChances(const Json& root, LevelContent& level) {
         level.spawnWeights.push_back({kind.key, weight.integer(), kind.colourVariants});
     });
     forEachNamed(pieceKinds(), root["colorObjChance"], [&](const OBJ& kind, const Json& range) {
-        level.ranges.push_back({kind.key, range["MIN"].integer(), range["MAX"].integer()});
+        const ColorObj entry{kind.key, range["MIN"].integer(), range["MAX"].integer()};
+        // A piece dealt with its count run out loses the level on the first move, whatever the player does.
+        if (kind.role == Role::Countdown && entry.min < 1)
+            range["MIN"].refuse("expected a count of 1 or more");
+        if (kind.role == Role::Countdown && entry.max < 1)
+            range["MAX"].refuse("expected a count of 1 or more");
+        level.ranges.push_back(entry);
     });
     const auto& actions = ActionData::SharedActionData()->GetActionData();
     forEachNamed(actions, root["ActionChance"], [&](const ObjAction& action, const Json& weight) {

@@ -300,7 +300,7 @@ TEST_F(BoardTest, ADandelionCountsDownFromWithinItsLevelsRange) {
                           {{{"K", {2, 6}}}, 2, 6},
                           {{{"K", {3, 3}}}, 3, 3},
                           {{{"K", {6, 2}}}, 6, 6},
-                          {{{"K", {kLeast, kMost}}}, kLeast, kMost}};
+                          {{{"K", {1, kMost}}}, 1, kMost}};
     for (const Case& row : cases) {
         Play play(*this, {.board = {"? K ?"}, .ranges = row.ranges});
         std::set<int> counts;

@@ -1,5 +1,7 @@
 #include "Classes/data/qova_LevelData.h"
 
+#include <limits>
+
 #include "Classes/data/ActionData.h"
 #include "Classes/data/qova_GameObjData.h"
 #include "Classes/data/qova_GridData.h"
@@ -72,6 +74,15 @@ TEST_F(LevelDataTest, ALimitFromOneToTheMostIsTakenInMovesAndInSeconds) {
     }
 }
 
+// Only a count has to start at 1: a kind that is kept on the board may be asked to keep none.
+TEST_F(LevelDataTest, ARangeIsTakenWhenEachCountDrawnFromItIsOneOrMore) {
+    ASSERT_TRUE(readWith(R"("K": {"MIN": 4, "MAX": 6})", R"("K": {"MIN": 1, "MAX": 1})"));
+    ASSERT_TRUE(readWith(R"("MIN": 1, "MAX": 2)", R"("MIN": -2147483648, "MAX": 2147483647)"));
+    EXPECT_THAT(level.GetColorObj(),
+                ElementsAre(ColorObj{"H", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+                            ColorObj{"K", 4, 6}));
+}
+
 TEST_F(LevelDataTest, EachSortOfTargetReplacesTheLast) {
     ASSERT_TRUE(readWith("", ""));
 
@@ -137,6 +148,12 @@ TEST_F(LevelDataTest, AFaultyFileIsRefusedWholeAndNamed) {
          "board.pieces: nothing on the board can be matched"},
         {"Q2#@#0#@#", "Q7#@#0#@#", R"(board.pieces: no kind of piece is called "Q7")"},
         {R"("MAX": 6)", R"("max": 6)", "colorObjChance.K.MAX: missing"},
+        // A dandelion that would be dealt with its count run out, and lose the level on the first move.
+        {R"("MIN": 4)", R"("MIN": 0)", "colorObjChance.K.MIN: expected a count of 1 or more"},
+        {R"("MIN": 4, "MAX": 6)", R"("MIN": -2147483648, "MAX": 2147483647)",
+         "colorObjChance.K.MIN: expected a count of 1 or more"},
+        {R"("MIN": 4, "MAX": 6)", R"("MIN": 4, "MAX": 0)",
+         "colorObjChance.K.MAX: expected a count of 1 or more"},
         {"ActionChance", "Actions", "ActionChance: missing"},
         {"300", "null", "levelMasteryScore3: expected a whole number"},
     };

@@ -162,7 +162,10 @@ class Ends(PlaytestTest):
             "one move": (objective(levelTpye=1, levelCondition=1), "lost"),
             # The title only asks whether a new player's first level can be read; its dialog on the map says why not.
             "no moves on the first level": (objective(1, levelTpye=1, levelCondition=0), limit),
-            "dandelions counting from every whole number": (ranges(27, K=[-2147483648, 2147483647]), "ended"),
+            "dandelions counting from every whole number": (ranges(27, K=[-2147483648, 2147483647]),
+                                                            "colorObjChance.K.MIN: expected a count of 1 or more"),
+            "dandelions counting to nothing": (ranges(27, K=[3, 0]), "colorObjChance.K.MAX: expected a count of 1 or more"),
+            "dandelions counting from one": (ranges(27, K=[1, 1]), "ended"),
             "pine cones kept between all whole numbers": (ranges(13, H=[-2147483648, 2147483647]), "ended"),
             "no target that names a known piece": (objective(targetType=2, target={"nobody": 5, "A": 0}),
                                                    "Objective.target: names nothing to collect"),
