@@ -1,5 +1,7 @@
 #include "Classes/board/Draws.h"
 
+#include <limits>
+
 #include "Classes/data/UserData.h"
 #include "Classes/data/qova_LevelData.h"
 #include "Classes/economy/qova_PromotionData.h"
@@ -101,5 +103,8 @@ int drawCountdown(const OBJ& kind) {
     for (const ColorObj& entry : level().GetColorObj()) {
         if (entry.key == kind.key) range = entry;
     }
-    return range.min + generator().below(range.max - range.min);
+    // The draw lies below min + width, and so never beyond the most.
+    const auto width =
+        static_cast<int>(std::clamp<std::int64_t>(range.width(), 0, std::numeric_limits<int>::max()));
+    return range.min + generator().below(width);
 }

@@ -119,7 +119,8 @@ void qova_GameObj::setCountdown(int moves) {
 }
 
 bool qova_GameObj::upDeathclockNum() {
-    if (numLabel) setCountdown(countdown_ - 1);
+    // One that has run out has nothing more to count, however far below 1 it was drawn.
+    if (numLabel && !hasRunOut()) setCountdown(countdown_ - 1);
     return !hasRunOut();
 }
 

@@ -107,6 +107,9 @@ void readObjective(const Json& json, LevelContent& level) {
         json["levelTpye"].refuse("expected 1 (moves) or 2 (seconds)");
     objective.mode = static_cast<LevelMode>(mode);
     objective.limit = json["levelCondition"].integer();
+    // None at all would be lost, or won, with the first move.
+    if (objective.limit < 1 || objective.limit > LevelObjective::kLongestLimit)
+        json["levelCondition"].refuse(fmt::format("expected 1 to {}", LevelObjective::kLongestLimit));
     const int targetType = json["targetType"].integer();
     if (targetType < static_cast<int>(TargetType::Score) || targetType > static_cast<int>(TargetType::Boss))
         json["targetType"].refuse("expected 1 to 4");
@@ -135,7 +138,13 @@ void readChances(const Json& root, LevelContent& level) {
         level.spawnWeights.push_back({kind.key, weight.integer(), kind.colourVariants});
     });
     forEachNamed(pieceKinds(), root["colorObjChance"], [&](const OBJ& kind, const Json& range) {
-        level.ranges.push_back({kind.key, range["MIN"].integer(), range["MAX"].integer()});
+        const ColorObj entry{kind.key, range["MIN"].integer(), range["MAX"].integer()};
+        // A piece dealt with its count run out loses the level on the first move, whatever the player does.
+        if (kind.role == Role::Countdown && entry.min < 1)
+            range["MIN"].refuse("expected a count of 1 or more");
+        if (kind.role == Role::Countdown && entry.max < 1)
+            range["MAX"].refuse("expected a count of 1 or more");
+        level.ranges.push_back(entry);
     });
     const auto& actions = ActionData::SharedActionData()->GetActionData();
     forEachNamed(actions, root["ActionChance"], [&](const ObjAction& action, const Json& weight) {
@@ -192,23 +201,39 @@ bool isPieceCode(const std::string& code) {
     return code != " " && UniqueIdentifier::GetObjKeyByID(code) != "Z";
 }
 
-bool qova_LevelData::InitLveleData(int number) {
-    const std::string file = fmt::format("Level/{}.json", number);
+namespace {
+
+std::string fileOf(int number) {
+    return fmt::format("Level/{}.json", number);
+}
+
+// Why the file is refused; empty when it is taken, and then `level` holds it.
+std::string read(const std::string& file, LevelContent& level) {
     const auto document = engine::JsonDocument::load(file);
     const Json root = document.root();
-
-    LevelContent level;
-    level.objective.targetScore = level_.objective.targetScore;
     readBoard(root["board"], level);
     readObjective(root["Objective"], level);
     readChances(root, level);
     level.starScores = readStarScores(root);
     if (document.ok()) checkBoard(root["board"], level);
+    return document.fault();
+}
 
-    if (!document.ok()) {
-        engine::logError("{}: {}", file, document.fault());
+}  // namespace
+
+bool qova_LevelData::InitLveleData(int number) {
+    const std::string file = fileOf(number);
+    LevelContent level;
+    level.objective.targetScore = level_.objective.targetScore;
+    if (const std::string fault = read(file, level); !fault.empty()) {
+        engine::logError("{}: {}", file, fault);
         return false;
     }
     level_ = std::move(level);
     return true;
+}
+
+bool qova_LevelData::isReadable(int number) {
+    LevelContent level;
+    return read(fileOf(number), level).empty();
 }

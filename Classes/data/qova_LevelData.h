@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ enum class LevelMode { None = 0, Moves = 1, Time = 2 };
 enum class TargetType { None = 0, Score = 1, Pieces = 2, Cells = 3, Boss = 4 };
 
 struct LevelObjective {
+    // Moves or seconds; far more than any level needs, as many as the bake allows.
+    static constexpr int kLongestLimit = 999;
+
     LevelMode mode = LevelMode::None;
     int limit = 0;  // moves or seconds
     TargetType targetType = TargetType::None;
@@ -44,6 +48,9 @@ struct ColorObj {
     std::string key;
     int min = 0;
     int max = 0;
+
+    // A range over every int is wider than an int holds; below 0 when the most is below the least.
+    std::int64_t width() const { return std::int64_t{max} - min; }
 
     bool operator==(const ColorObj&) const = default;
 };
@@ -88,6 +95,9 @@ public:
     // False, with the reason in the log, for a file that is missing or faulty. The level read before it then
     // stays, and must not be played in this one's name.
     [[nodiscard]] bool InitLveleData(int number);
+    // Whether InitLveleData would take the level, asked without reading it in or saying why not; the screen
+    // that then reads it tells of a refusal.
+    static bool isReadable(int number);
 
     // What these refer to changes with the next level that is read.
     engine::Size GetViewSize() const {

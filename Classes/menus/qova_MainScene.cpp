@@ -164,7 +164,8 @@ void qova_MainScene::onPlay(Widget& button, TouchPhase phase) {
     playSound("btnClick");
     addChild(qova_TouchSwallowLayer::create(), kTouchLayerZ);
 
-    if (user().GetUnlockLevel() == 1 && qova_LevelData::getInstance()->InitLveleData(1)) {
+    // A first level that is refused goes to the map, whose dialog for it says why.
+    if (user().GetUnlockLevel() == 1 && qova_LevelData::isReadable(1)) {
         user().SetSelectLevel(1);
         user().setSelectPetIndex(0);
         transfromToGameScene();

@@ -235,7 +235,8 @@ private:
     void Completed();
     void targetComplete();
     void ShowShock();
-    void GameOverAddSkill(engine::Vec2 origin, int count, BonusKind kind);
+    // The specials made, which may be fewer than asked for.
+    [[nodiscard]] int GameOverAddSkill(engine::Vec2 origin, int count, BonusKind kind);
     void gatherBonusCandidates();
     qova_GameObj* createShock();
     // The three steps of one bonus special, on the node that carries it.

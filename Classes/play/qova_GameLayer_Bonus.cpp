@@ -68,29 +68,31 @@ void qova_GameLayer::ShowShock() {
             setCounterLabel(0);
             return GameWin();
         }
-        const int count = timeLeft / kSecondsPerMove;
-        GameOverAddSkill(origin, count, BonusKind::Time);
+        const int made = GameOverAddSkill(origin, timeLeft / kSecondsPerMove, BonusKind::Time);
         timeLeft = 0;
-        return scheduleOnce(&qova_GameLayer::ShowShock, count * kBonusStep + 1);
+        return scheduleOnce(&qova_GameLayer::ShowShock, made * kBonusStep + 1);
     }
     if (movesLeft < 1) {
         setCounterLabel(movesLeft);
         return GameWin();
     }
-    const int count = movesLeft;
-    GameOverAddSkill(origin, count, BonusKind::Moves);
+    const int made = GameOverAddSkill(origin, movesLeft, BonusKind::Moves);
     movesLeft = 0;
-    scheduleOnce(&qova_GameLayer::ShowShock, count * kBonusStep + 2);
+    scheduleOnce(&qova_GameLayer::ShowShock, made * kBonusStep + 2);
 }
 
-void qova_GameLayer::GameOverAddSkill(Vec2 origin, int count, BonusKind kind) {
+// As many as asked for, or as the board has pieces for. Once there are none left there will be none for the
+// turns after either, so those are neither waited for nor gone through, however many moves were left.
+int qova_GameLayer::GameOverAddSkill(Vec2 origin, int count, BonusKind kind) {
     UserData::sharedUserData()->setIsEffectSoundOn(false);
     gatherBonusCandidates();
     bonusKind = kind;
     bonusCount = count;
-    for (int turn = 0; turn < count; ++turn) {
+    int made = 0;
+    for (; made < count; ++made) {
         const RefPtr<qova_GameObj> piece = createShock();
-        if (!piece) continue;
+        if (!piece) break;
+        const int turn = made;
         bonusOrigin = origin;
         Sprite* carrier = Sprite::create();
         carrier->setAnchor({0.1f, 0.5f});
@@ -103,8 +105,9 @@ void qova_GameLayer::GameOverAddSkill(Vec2 origin, int count, BonusKind kind) {
                               })),
                      kBonusActionTag);
     }
-    scheduleOnce(&qova_GameLayer::RemoveExistingSkill, count * kBonusStep + kWaitBeforeFiring);
+    scheduleOnce(&qova_GameLayer::RemoveExistingSkill, made * kBonusStep + kWaitBeforeFiring);
     playSound("shock");
+    return made;
 }
 
 void qova_GameLayer::gatherBonusCandidates() {

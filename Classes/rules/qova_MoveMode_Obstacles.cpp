@@ -1,6 +1,8 @@
 // The obstacles' turn, which comes when the cascade of a move has come to rest.
 #include "Classes/rules/qova_MoveMode.h"
 
+#include <cstdint>
+
 #include "Classes/app/UniqueIdentifier.h"
 #include "Classes/board/Draws.h"
 #include "Classes/board/qova_MapLayer.h"
@@ -100,12 +102,13 @@ void qova_MoveMode::checkColorObj() {
 
 // False when it picked a cell whose piece cannot be changed.
 bool qova_MoveMode::topUp(const ColorObj& range) {
-    const int lacking = range.min - mapLayer->countPieces(range.key);
+    const std::int64_t lacking = std::int64_t{range.min} - mapLayer->countPieces(range.key);
     if (lacking <= 0 || !mapLayer->isStillWanted(range.key)) return true;
 
     bool allChanged = true;
-    const int wanted =
-        std::min(lacking, rows * cols) + generator().below(std::min(range.max - range.min, rows * cols));
+    const std::int64_t cells = rows * cols;
+    const auto extra = static_cast<int>(std::clamp<std::int64_t>(range.width(), 0, cells));
+    const auto wanted = static_cast<int>(std::min(lacking, cells)) + generator().below(extra);
     for (int i = 0; i < wanted; ++i) {
         const std::vector<Place> places = freePlacesMarkedFor(*mapLayer, range.key);
         if (places.empty()) break;

@@ -1,5 +1,8 @@
 // Boards built from drawn levels: their shape, their frame, the cells' and pieces' kinds and what a hit makes
 // of them.
+#include <limits>
+#include <set>
+
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/rules/qova_RemoveLogic.h"
 #include "engine/action/Actions.h"
@@ -291,22 +294,36 @@ TEST_F(BoardTest, ADandelionCountsDownFromWithinItsLevelsRange) {
         int least;
         int most;
     };
-    const Case cases[] = {{{}, 5, 5}, {{{"K", {2, 6}}}, 2, 6}, {{{"K", {3, 3}}}, 3, 3}};
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const Case cases[] = {{{}, 5, 5},
+                          {{{"K", {2, 6}}}, 2, 6},
+                          {{{"K", {3, 3}}}, 3, 3},
+                          {{{"K", {6, 2}}}, 6, 6},
+                          {{{"K", {1, kMost}}}, 1, kMost}};
     for (const Case& row : cases) {
         Play play(*this, {.board = {"? K ?"}, .ranges = row.ranges});
+        std::set<int> counts;
         for (int i = 0; i < 20; ++i) {
             qova_GameObj& dandelion = *play.board().addPiece({0, 1}, "K#@#0#@#");
             const int count = dandelion.getdeathclockNum();
+            counts.insert(count);
             EXPECT_GE(count, row.least);
             EXPECT_LE(count, row.most);
             ASSERT_NE(dandelion.numLabel, nullptr);
             EXPECT_EQ(dandelion.numLabel->text(), std::to_string(count));
         }
+        // Twenty draws from a range of more than one count do not all give the same.
+        EXPECT_EQ(counts.size() > 1, row.least < row.most) << row.least << " to " << row.most;
         qova_GameObj& dandelion = *play.at({0, 1});
         dandelion.setCountdown(2);
         EXPECT_TRUE(dandelion.upDeathclockNum());
         EXPECT_EQ(dandelion.numLabel->text(), "1");
         EXPECT_FALSE(dandelion.upDeathclockNum());
+        // One that has run out stays out, however far below nothing it was drawn.
+        dandelion.setCountdown(kLeast);
+        EXPECT_FALSE(dandelion.upDeathclockNum());
+        EXPECT_EQ(dandelion.numLabel->text(), "0");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/data/qova_LevelData.h"
 
+#include <limits>
+
 #include "Classes/data/ActionData.h"
 #include "Classes/data/qova_GameObjData.h"
 #include "Classes/data/qova_GridData.h"
@@ -61,6 +63,26 @@ TEST_F(LevelDataTest, ReadsEverythingInTheOrderOfTheTables) {
     EXPECT_THAT(level.GetStarScore(), ElementsAre(100, 200, 300));
 }
 
+TEST_F(LevelDataTest, ALimitFromOneToTheMostIsTakenInMovesAndInSeconds) {
+    for (const int mode : {1, 2}) {
+        for (const int limit : {1, 999}) {
+            ASSERT_TRUE(readWith(R"("levelTpye": 2, "levelCondition": 60)",
+                                 fmt::format(R"("levelTpye": {}, "levelCondition": {})", mode, limit)))
+                << mode << " " << limit;
+            EXPECT_EQ(level.GetLevelTpye().limit, limit);
+        }
+    }
+}
+
+// Only a count has to start at 1: a kind that is kept on the board may be asked to keep none.
+TEST_F(LevelDataTest, ARangeIsTakenWhenEachCountDrawnFromItIsOneOrMore) {
+    ASSERT_TRUE(readWith(R"("K": {"MIN": 4, "MAX": 6})", R"("K": {"MIN": 1, "MAX": 1})"));
+    ASSERT_TRUE(readWith(R"("MIN": 1, "MAX": 2)", R"("MIN": -2147483648, "MAX": 2147483647)"));
+    EXPECT_THAT(level.GetColorObj(),
+                ElementsAre(ColorObj{"H", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+                            ColorObj{"K", 4, 6}));
+}
+
 TEST_F(LevelDataTest, EachSortOfTargetReplacesTheLast) {
     ASSERT_TRUE(readWith("", ""));
 
@@ -107,6 +129,12 @@ TEST_F(LevelDataTest, AFaultyFileIsRefusedWholeAndNamed) {
         {kObjective, R"("targetType": 4, "target": {"Z": 9})", "Objective.target: names no known boss"},
         // What could never end, or would be won before the first move.
         {R"("levelTpye": 2)", R"("levelTpye": 0)", "Objective.levelTpye: expected 1 (moves) or 2 (seconds)"},
+        {R"("levelCondition": 60)", R"("levelCondition": 0)", "Objective.levelCondition: expected 1 to 999"},
+        {R"("levelCondition": 60)", R"("levelCondition": -5)", "Objective.levelCondition: expected 1 to 999"},
+        {R"("levelTpye": 2, "levelCondition": 60)", R"("levelTpye": 1, "levelCondition": 1000)",
+         "Objective.levelCondition: expected 1 to 999"},
+        {R"("levelCondition": 60)", R"("levelCondition": 2147483647)",
+         "Objective.levelCondition: expected 1 to 999"},
         {kObjective, R"("targetType": 5, "target": 500)", "Objective.targetType: expected 1 to 4"},
         {kObjective, R"("targetType": 1, "target": 0)", "Objective.target: expected a score above 0"},
         {kObjective, R"("targetType": 2, "target": {"nobody": 4, "A": 0, "B": -1, "E": -2})",
@@ -120,6 +148,12 @@ TEST_F(LevelDataTest, AFaultyFileIsRefusedWholeAndNamed) {
          "board.pieces: nothing on the board can be matched"},
         {"Q2#@#0#@#", "Q7#@#0#@#", R"(board.pieces: no kind of piece is called "Q7")"},
         {R"("MAX": 6)", R"("max": 6)", "colorObjChance.K.MAX: missing"},
+        // A dandelion that would be dealt with its count run out, and lose the level on the first move.
+        {R"("MIN": 4)", R"("MIN": 0)", "colorObjChance.K.MIN: expected a count of 1 or more"},
+        {R"("MIN": 4, "MAX": 6)", R"("MIN": -2147483648, "MAX": 2147483647)",
+         "colorObjChance.K.MIN: expected a count of 1 or more"},
+        {R"("MIN": 4, "MAX": 6)", R"("MIN": 4, "MAX": 0)",
+         "colorObjChance.K.MAX: expected a count of 1 or more"},
         {"ActionChance", "Actions", "ActionChance: missing"},
         {"300", "null", "levelMasteryScore3: expected a whole number"},
     };

@@ -73,12 +73,25 @@ TEST_F(TitleTest, ANewPlayerGoesStraightIntoLevelOneForFree) {
     EXPECT_THAT(analytics(), Contains("setUserLevel(1)"));
 }
 
-TEST_F(TitleTest, ANewPlayerWhoseFirstLevelIsRefusedGoesToTheMap) {
+// The title only asks whether the level can be read; the level's dialog tells why not, each time it opens.
+TEST_F(TitleTest, ANewPlayerWhoseFirstLevelIsRefusedGoesToTheMapWhereItsDialogSaysWhy) {
     refuseLevel(1);
     openTitle();
     tap(named("btn_play"));
     wait(kSettle);
     EXPECT_EQ(screen(), "map");
+    EXPECT_THAT(log.problems, IsEmpty());
+
+    const std::string refusal = "Level/1.json: board.visibleSize.width: missing";
+    tapLevel(1);
+    wait(kSettle);
+    EXPECT_TRUE(named("goal_none").isShown());
+    EXPECT_THAT(log.problems, ElementsAre(refusal));
+    tap(named("common_btn_close"));
+    wait(kSettle);
+    tapLevel(1);
+    wait(kSettle);
+    EXPECT_THAT(log.problems, ElementsAre(refusal, refusal));
 }
 
 TEST_F(TitleTest, EveryoneElseGoesToTheMapOnceAndComesBackWithoutLoading) {

@@ -529,6 +529,25 @@ TEST_F(PlayScreen, TheBonusTurnsWhatIsLeftIntoSpecials) {
     }
 }
 
+// A board holds fewer pieces than the most moves or seconds that a level may have, and the bonus is over once
+// each of them has been made a special; the rest are counted off at the win.
+TEST_F(PlayScreen, TheBonusOfTheLongestLimitEndsWithThePiecesOnTheBoard) {
+    for (const Drawing& drawing : {withMoves(lineOfA(), 999), timed(lineOfA(), 999)}) {
+        SCOPED_TRACE(static_cast<int>(drawing.mode));
+        start(withTarget(drawing, TargetType::Score, "10"));
+        if (drawing.mode == LevelMode::Time) {
+            report(10);
+        } else {
+            lineUp();
+        }
+        ASSERT_TRUE(waitUntil([&] { return level().isCompleted; }, 3));
+        const int earned = level().score;
+        ASSERT_TRUE(waitUntil([&] { return scene().findChild(dialogTag::kWin) != nullptr; }, 30));
+        EXPECT_EQ(counter(), "0");
+        EXPECT_GE(level().score, earned + 300 * 20);
+    }
+}
+
 TEST_F(PlayScreen, TheWinDialogCountsUpToAScoreOfOneToNine) {
     for (const int score : {1, 5, 9, 10, 45}) {
         SCOPED_TRACE(score);

@@ -1,4 +1,6 @@
 // What the obstacles do when a move has come to rest, and on every still frame, through real swaps.
+#include <limits>
+
 #include "engine/core/Generator.h"
 #include "tests/Classes/rules/Boards.h"
 #include "tests/Classes/support/GameStage.h"
@@ -112,6 +114,31 @@ TEST_F(Obstacles, SnailsAreToppedUpOnTheirMarkedCells) {
         EXPECT_THAT(play.board().countPieces("I"), ::testing::AnyOf(3, 4));
         moveOnce(play, *this);
         EXPECT_THAT(play.board().countPieces("I"), ::testing::AnyOf(3, 4));
+    }
+}
+
+TEST_F(Obstacles, SnailsAreToppedUpOnlyToTheLeastOfARangeAtTheEndsOfTheWholeNumbers) {
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        std::pair<int, int> range;
+        std::vector<int> counts;
+    } cases[] = {
+        {{kLeast, kMost}, {1}},  // the one on the board is more than the least
+        {{3, kLeast}, {3}},      // a most below the least adds nothing to it
+        {{3, kMost}, {3, 4}},    // as many as the marked cells hold
+    };
+    for (const auto& [range, counts] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(range));
+        for (int seed = 0; seed < 4; ++seed) {
+            engine::generator().seed(seed);
+            Play play(*this, withMoveOnTop({.board = {"G G G G G G", "C G D G E Ib"},
+                                            .cells = {". . . . . .", "+I . +I . +I ."},
+                                            .ranges = {{"I", range}}}));
+            EXPECT_THAT(play.board().countPieces("I"), ::testing::AnyOfArray(counts));
+            moveOnce(play, *this);
+            EXPECT_THAT(play.board().countPieces("I"), ::testing::AnyOfArray(counts));
+        }
     }
 }
 

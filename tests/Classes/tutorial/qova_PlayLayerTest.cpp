@@ -1,6 +1,7 @@
 #include "Classes/economy/qova_PromotionData.h"
 #include "engine/ui/CheckBox.h"
 #include "tests/Classes/support/MenuStage.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -104,12 +105,14 @@ TEST_F(PreLevelTest, TooFewLivesAskForMoreAndUnlimitedOnesCostNothing) {
 TEST_F(PreLevelTest, ARefusedLevelCostsNothingAndShowsNoOtherLevelsTargets) {
     openDialog(1);
     refuseLevel(3);
+    test::LogCapture log;
     openDialog(3);
     EXPECT_THAT(targets(), IsEmpty());
     EXPECT_TRUE(named("goal_none").isShown());
     tap(named("btn_play"));
     wait(2);
     EXPECT_EQ(screen(), "map");
+    EXPECT_THAT(log.problems, ElementsAre("Level/3.json: board.visibleSize.width: missing"));
     EXPECT_EQ(user().GetUserLives(), 100);
     tap(named("common_btn_close"));
     wait(kSettle);

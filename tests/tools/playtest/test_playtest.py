@@ -124,26 +124,49 @@ class Ends(PlaytestTest):
         self.assertEqual([(line["level"], line["result"]) for line in lines], [(1, "won"), (2, "refused")])
 
     def test_a_level_that_could_be_won_at_once_or_never_end_is_refused_and_a_dead_board_is_lost(self) -> None:
-        shipped = json.loads((BAKED / "Level/14.json").read_text())
+        def shipped(number: int = 14) -> dict:
+            return json.loads((BAKED / f"Level/{number}.json").read_text())
 
-        def objective(**members) -> dict:
-            level = json.loads(json.dumps(shipped))
+        def objective(number: int = 14, **members) -> tuple[int, dict]:
+            level = shipped(number)
             level["Objective"].update(members)
-            return level
+            return number, level
 
-        def board(layer: str, code: str, first: str = "") -> dict:
+        def board(layer: str, code: str, first: str = "") -> tuple[int, dict]:
             """Every code of the layer replaced, the first playable cell's by `first` if it is given."""
-            level = json.loads(json.dumps(shipped))
+            level = shipped()
             rows, tiles = level["board"][layer], level["board"]["tiles"]
             for row, codes in enumerate(rows):
                 rows[row] = [code] * len(codes)
             if first:
                 row, col = next((r, c) for r, cells in enumerate(tiles) for c, tile in enumerate(cells) if not tile.startswith("E"))
                 rows[row][col] = first
-            return level
+            return 14, level
+
+        def ranges(number: int, **members: list[int]) -> tuple[int, dict]:
+            level = shipped(number)
+            level["colorObjChance"].update({key: {"MIN": least, "MAX": most} for key, (least, most) in members.items()})
+            return number, level
 
         # What the log names, or how the level ends.
+        limit = "Objective.levelCondition: expected 1 to 999"
         cases = {
+            "no moves": (objective(levelTpye=1, levelCondition=0), limit),
+            "seconds below nothing": (objective(levelTpye=2, levelCondition=-5), limit),
+            "a hundred thousand moves": (objective(levelTpye=1, levelCondition=100000), limit),
+            "a hundred thousand seconds": (objective(levelTpye=2, levelCondition=100000), limit),
+            "the most moves an int holds": (objective(levelTpye=1, levelCondition=2147483647), limit),
+            "one move more than the most": (objective(levelTpye=1, levelCondition=1000), limit),
+            "the most moves": (objective(levelTpye=1, levelCondition=999), "won"),
+            "the most seconds": (objective(levelTpye=2, levelCondition=999), "won"),
+            "one move": (objective(levelTpye=1, levelCondition=1), "lost"),
+            # The title only asks whether a new player's first level can be read; its dialog on the map says why not.
+            "no moves on the first level": (objective(1, levelTpye=1, levelCondition=0), limit),
+            "dandelions counting from every whole number": (ranges(27, K=[-2147483648, 2147483647]),
+                                                            "colorObjChance.K.MIN: expected a count of 1 or more"),
+            "dandelions counting to nothing": (ranges(27, K=[3, 0]), "colorObjChance.K.MAX: expected a count of 1 or more"),
+            "dandelions counting from one": (ranges(27, K=[1, 1]), "ended"),
+            "pine cones kept between all whole numbers": (ranges(13, H=[-2147483648, 2147483647]), "ended"),
             "no target that names a known piece": (objective(targetType=2, target={"nobody": 5, "A": 0}),
                                                    "Objective.target: names nothing to collect"),
             "pieces to collect that are not on the board": (objective(targetType=2, target={"Q": -1}),
@@ -161,16 +184,19 @@ class Ends(PlaytestTest):
             "one berry among crates": (board("pieces", "G#@#0#@#", first="A#@#0#@#"), "lost"),
         }
         (self.folder / "Level").mkdir()
-        for name, (level, outcome) in cases.items():
+        for name, ((number, level), outcome) in cases.items():
             with self.subTest(name):
-                (self.folder / "Level/14.json").write_text(json.dumps(level))
-                result = playtest("--resources", str(self.folder), "level", "14")
+                (self.folder / f"Level/{number}.json").write_text(json.dumps(level))
+                result = playtest("--resources", str(self.folder), "level", str(number))
+                (self.folder / f"Level/{number}.json").unlink()
                 [line] = self.lines(result)
-                if outcome == "lost":
-                    self.assertEqual(line["result"], "lost")
+                if outcome == "ended":
+                    self.assertIn(line["result"], {"won", "lost"})
+                elif outcome in {"won", "lost"}:
+                    self.assertEqual(line["result"], outcome)
                 else:
                     self.assertEqual((line["result"], line["moves"], line["misses"]), ("refused", 0, 0))
-                    self.assertEqual(result.stderr.splitlines(), [f"pelliwick: error: Level/14.json: {outcome}"])
+                    self.assertEqual(result.stderr.splitlines(), [f"pelliwick: error: Level/{number}.json: {outcome}"])
 
     def test_a_mistake_on_the_command_line_is_a_usage_error(self) -> None:
         for arguments in [["level", "0"], ["level", "3-2"], ["level", "1-2-3"], ["level", "4,5"], ["level", "4-"], ["level", "2", "--pet", "7"], ["campaign", "--to", "0"], ["tour"], ["monkey", "--minutes", "0"], ["monkey", "--fps", "0"], ["monkey", "--from", str(self.folder / "none")], ["--save", str(self.folder), "monkey", "--from", str(self.folder)], []]:
