@@ -142,6 +142,14 @@ class Ends(PlaytestTest):
                 rows[row][col] = first
             return level
 
+        def sized(width: int, height: int) -> dict:
+            """Plain cells dealt at random, played for a score."""
+            level = objective(targetType=1, target=500)
+            level["board"] = {"visibleSize": {"width": width, "height": height},
+                              "tiles": [["X#0#N#"] * width] * height, "pieces": [["@#@#0#@#"] * width] * height,
+                              "subjoin": [["@#0#0#"] * width] * height}
+            return level
+
         # What the log names, or how the level ends.
         cases = {
             "no target that names a known piece": (objective(targetType=2, target={"nobody": 5, "A": 0}),
@@ -159,6 +167,15 @@ class Ends(PlaytestTest):
                                             'board.pieces: no kind of piece is called "Q9"'),
             "every piece held under ice": (board("subjoin", "I#0#0#"), "lost"),
             "one berry among crates": (board("pieces", "G#@#0#@#", first="A#@#0#@#"), "lost"),
+            # A board must fit the play area at its cell size, nine cells across its shorter side.
+            "the largest board": (sized(9, 9), "played"),
+            "a column too many": (sized(10, 9), "board.visibleSize.width: expected 1 to 9"),
+            "a row too many": (sized(9, 10), "board.visibleSize.height: expected 1 to 9"),
+            "one column reaching far below": (sized(1, 32), "board.visibleSize.height: expected 1 to 9"),
+            "one row reaching far aside": (sized(32, 1), "board.visibleSize.width: expected 1 to 9"),
+            "nine columns reaching far below": (sized(9, 32), "board.visibleSize.height: expected 1 to 9"),
+            "twenty by twenty": (sized(20, 20), "board.visibleSize.width: expected 1 to 9"),
+            "thirty-two by thirty-two": (sized(32, 32), "board.visibleSize.width: expected 1 to 9"),
         }
         (self.folder / "Level").mkdir()
         for name, (level, outcome) in cases.items():
@@ -168,6 +185,8 @@ class Ends(PlaytestTest):
                 [line] = self.lines(result)
                 if outcome == "lost":
                     self.assertEqual(line["result"], "lost")
+                elif outcome == "played":
+                    self.assert_levels([line])
                 else:
                     self.assertEqual((line["result"], line["moves"], line["misses"]), ("refused", 0, 0))
                     self.assertEqual(result.stderr.splitlines(), [f"pelliwick: error: Level/14.json: {outcome}"])
