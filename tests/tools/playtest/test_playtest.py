@@ -143,8 +143,8 @@ class Ends(PlaytestTest):
             return level
 
         def sized(width: int, height: int) -> dict:
-            """Plain cells dealt at random, played for a score."""
-            level = objective(targetType=1, target=500)
+            """Plain cells dealt at random, played for a score that leaves most of the moves for the bonus."""
+            level = objective(targetType=1, target=500, levelCondition=40)
             level["board"] = {"visibleSize": {"width": width, "height": height},
                               "tiles": [["X#0#N#"] * width] * height, "pieces": [["@#@#0#@#"] * width] * height,
                               "subjoin": [["@#0#0#"] * width] * height}
@@ -168,7 +168,7 @@ class Ends(PlaytestTest):
             "every piece held under ice": (board("subjoin", "I#0#0#"), "lost"),
             "one berry among crates": (board("pieces", "G#@#0#@#", first="A#@#0#@#"), "lost"),
             # A board must fit the play area at its cell size, nine cells across its shorter side.
-            "the largest board": (sized(9, 9), "played"),
+            "the largest board": (sized(9, 9), "won"),
             "a column too many": (sized(10, 9), "board.visibleSize.width: expected 1 to 9"),
             "a row too many": (sized(9, 10), "board.visibleSize.height: expected 1 to 9"),
             "one column reaching far below": (sized(1, 32), "board.visibleSize.height: expected 1 to 9"),
@@ -183,10 +183,8 @@ class Ends(PlaytestTest):
                 (self.folder / "Level/14.json").write_text(json.dumps(level))
                 result = playtest("--resources", str(self.folder), "level", "14")
                 [line] = self.lines(result)
-                if outcome == "lost":
-                    self.assertEqual(line["result"], "lost")
-                elif outcome == "played":
-                    self.assert_levels([line])
+                if outcome in {"won", "lost"}:
+                    self.assertEqual(line["result"], outcome)
                 else:
                     self.assertEqual((line["result"], line["moves"], line["misses"]), ("refused", 0, 0))
                     self.assertEqual(result.stderr.splitlines(), [f"pelliwick: error: Level/14.json: {outcome}"])
