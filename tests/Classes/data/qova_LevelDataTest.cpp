@@ -144,6 +144,16 @@ TEST_F(LevelDataTest, AFaultyFileIsRefusedWholeAndNamed) {
     EXPECT_EQ(state(), before);
 }
 
+// The settings give the cells that go across the play area, and so the longest side that a screen shows.
+TEST_F(LevelDataTest, NoSideIsLongerThanTheCellsSetAcrossThePlayArea) {
+    resources.write("CSV/config.csv", "key,value\ngrid_cnt,2\n");
+    test::LogCapture log;
+    EXPECT_FALSE(readWith("", ""));
+    EXPECT_TRUE(readWith(R"("width": 3)", R"("width": 2)"));
+    EXPECT_EQ(level.GetViewSize(), (engine::Size{2, 2}));
+    EXPECT_THAT(log.problems, ElementsAre("Level/900.json: board.visibleSize.width: expected 1 to 2"));
+}
+
 // The campaign's levels and the pets' demonstration board pass all that a faulty file is refused for.
 TEST_F(LevelDataTest, EveryShippedLevelIsAccepted) {
     constexpr int kShippedLevels = 75;
