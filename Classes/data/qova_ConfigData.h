@@ -2,6 +2,7 @@
 // never answer 0.
 #pragma once
 
+#include <limits>
 #include <set>
 
 #include "Classes/data/KeyValueTable.h"
@@ -11,8 +12,11 @@ public:
     static qova_ConfigData* SharedConfigData() { return Shared<qova_ConfigData>::get(); }
     qova_ConfigData() : KeyValueTable("CSV/config.csv") {}
 
-    // Cells across the shorter side of the play area.
-    int gridCount() { return positive("grid_cnt", 9); }
+    // Cells across the shorter side of the play area. The board may be as long as that on either side, and
+    // beyond twelve a cell is too small to tell from its neighbours under a finger, and a board so large
+    // keeps making specials faster than its end-of-level bonus fires them.
+    static constexpr int kMostCellsAcross = 12;
+    int gridCount() { return positive("grid_cnt", 9, kMostCellsAcross); }
     // In points a second: straight down, and sliding diagonally.
     int dropSpeed() { return positive("drop_speed", 1100); }
     int slideSpeed() { return positive("dropOther_speed", 800); }
@@ -22,7 +26,7 @@ public:
 
 private:
     // Logs, once for each key, when it has to fall back.
-    int positive(std::string_view key, int fallback);
+    int positive(std::string_view key, int fallback, int most = std::numeric_limits<int>::max());
 
     std::set<std::string, std::less<>> faultyKeys_;
 };

@@ -3,6 +3,7 @@
 #include "Classes/app/UniqueIdentifier.h"
 #include "Classes/data/ActionData.h"
 #include "Classes/data/qova_BossData.h"
+#include "Classes/data/qova_ConfigData.h"
 #include "Classes/data/qova_GameObjData.h"
 #include "Classes/data/qova_GridData.h"
 #include "engine/core/Log.h"
@@ -29,10 +30,14 @@ void forEachNamed(const std::vector<Record>& records, const Json& object, Visit 
     }
 }
 
+// The cell size is set by the cells that go across the play area's shorter side, and a screen may be turned
+// either way, so a longer side would leave cells off the screen, where no finger reaches them.
 int readSide(const Json& json) {
+    const int longest =
+        std::min(qova_ConfigData::SharedConfigData()->gridCount(), LevelContent::kLongestSide);
     const int side = json.integer();
-    if (side >= 1 && side <= LevelContent::kLongestSide) return side;
-    json.refuse(fmt::format("expected 1 to {}", LevelContent::kLongestSide));
+    if (side >= 1 && side <= longest) return side;
+    json.refuse(fmt::format("expected 1 to {}", longest));
     return 0;
 }
 

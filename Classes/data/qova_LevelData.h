@@ -67,7 +67,8 @@ struct ActionProb {
 bool isPieceCode(const std::string& code);
 
 struct LevelContent {
-    // Far more than fits a screen; it only keeps a damaged file from asking for a vast board.
+    // A board is no longer on either side than the cells that the settings put across the play area; this
+    // only bounds that number, for the lists that are sized by it.
     static constexpr int kLongestSide = 32;
 
     int cols = 0;

@@ -52,6 +52,26 @@ TEST_F(Settings, ADivisorThatIsNotPositiveFallsBackAndIsLoggedOnce) {
     }
 }
 
+// More cells than a finger can tell apart, or than a board can hold and still settle after its win.
+TEST_F(Settings, ACellCountAcrossThePlayAreaAboveTwelveFallsBackToNine) {
+    for (const auto& [row, count, logged] : {std::tuple{"grid_cnt,12", 12, false},
+                                             {"grid_cnt,13", 9, true},
+                                             {"grid_cnt,32", 9, true},
+                                             {"grid_cnt,2147483647", 9, true}}) {
+        SCOPED_TRACE(row);
+        resources.write("CSV/config.csv", fmt::format("header\n{}\n", row));
+        qova_ConfigData config;
+        const test::LogCapture log;
+        EXPECT_EQ(config.gridCount(), count);
+        if (logged) {
+            EXPECT_THAT(log.problems,
+                        ElementsAre(HasSubstr("\"grid_cnt\" is missing or not 1 to 12; using 9")));
+        } else {
+            EXPECT_THAT(log.problems, IsEmpty());
+        }
+    }
+}
+
 using LayoutTable = test::Stage;
 
 TEST_F(LayoutTable, ANameHasItsFirstFileOrNone) {

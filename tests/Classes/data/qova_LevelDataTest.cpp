@@ -116,8 +116,11 @@ TEST_F(LevelDataTest, AFaultyFileIsRefusedWholeAndNamed) {
         {kLevel, "[]", "expected an object"},
         {"300", "300,", "line 13"},
         {R"("board")", R"("bored")", "board.visibleSize.width: missing"},
-        {R"("width": 3)", R"("width": 0)", "board.visibleSize.width: expected 1 to 32"},
-        {R"("height": 2)", R"("height": 2000000000)", "board.visibleSize.height: expected 1 to 32"},
+        // The play area holds nine cells across its shorter side, whichever way the screen is turned.
+        {R"("width": 3)", R"("width": 0)", "board.visibleSize.width: expected 1 to 9"},
+        {R"("width": 3)", R"("width": 10)", "board.visibleSize.width: expected 1 to 9"},
+        {R"("height": 2)", R"("height": 10)", "board.visibleSize.height: expected 1 to 9"},
+        {R"("height": 2)", R"("height": 2000000000)", "board.visibleSize.height: expected 1 to 9"},
         {R"("height": 2)", R"("height": 3)", "board.tiles: fills only 6 of the board's 9 positions"},
         {R"(" ", )", "", "board.pieces: fills only 5"},
         {R"("I#0#0#")", "7", "board.subjoin[1][2]: expected a text"},
@@ -173,6 +176,16 @@ TEST_F(LevelDataTest, AFaultyFileIsRefusedWholeAndNamed) {
     EXPECT_FALSE(level.InitLveleData(901));
     EXPECT_THAT(log.problems, ElementsAre("Level/901.json: not found"));
     EXPECT_EQ(state(), before);
+}
+
+// The settings give the cells that go across the play area, and so the longest side that a screen shows.
+TEST_F(LevelDataTest, NoSideIsLongerThanTheCellsSetAcrossThePlayArea) {
+    resources.write("CSV/config.csv", "key,value\ngrid_cnt,2\n");
+    test::LogCapture log;
+    EXPECT_FALSE(readWith("", ""));
+    EXPECT_TRUE(readWith(R"("width": 3)", R"("width": 2)"));
+    EXPECT_EQ(level.GetViewSize(), (engine::Size{2, 2}));
+    EXPECT_THAT(log.problems, ElementsAre("Level/900.json: board.visibleSize.width: expected 1 to 2"));
 }
 
 // The campaign's levels and the pets' demonstration board pass all that a faulty file is refused for.

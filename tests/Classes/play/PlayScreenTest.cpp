@@ -548,6 +548,35 @@ TEST_F(PlayScreen, TheBonusOfTheLongestLimitEndsWithThePiecesOnTheBoard) {
     }
 }
 
+// Nine cells go across the play area's shorter side, and a board has no more on either side.
+TEST_F(PlayScreen, TheLargestBoardLiesBetweenTheBarsOnEveryScreenAndTakesSwapsInItsCorners) {
+    const Drawing largest{.board = {"A ? A A ? ? ? ? ?", "? ? ? ? ? ? ? ? ?", "? ? ? ? ? ? ? ? ?",
+                                    "? ? ? ? ? ? ? ? ?", "? ? ? ? ? ? ? ? ?", "? ? ? ? ? ? ? ? ?",
+                                    "? ? ? ? ? ? ? ? ?", "? ? ? ? ? ? ? ? ?", "? ? ? ? ? A A ? A"}};
+    // The design size, a tall phone, a tablet, and a window turned on its side.
+    for (const Size screen : {Size{720, 1280}, Size{720, 1600}, Size{960, 1280}, Size{2276, 1280}}) {
+        SCOPED_TRACE(::testing::PrintToString(screen));
+        director().view().setFrameSize(screen);
+        start(largest);
+        const qova_MapLayer& board = play_->board();
+        float barTop = named("Panel_prop_1").worldBounds().top();
+        for (const int slot : qova_GameLayer::kSlotBoosters)
+            barTop = std::max(barTop, named(fmt::format("Panel_game_cell_{}", slot)).worldBounds().top());
+        const float stripBottom = named("game_strip").worldBounds().bottom();
+        for (const Place at : board.places()) {
+            const Vec2 centre = board.toWorld(board.gridMatrix[at]->position());
+            const float half = board.cellSize / 2;
+            EXPECT_GE(centre.x - half, 0) << ::testing::PrintToString(at);
+            EXPECT_LE(centre.x + half, screen.width) << ::testing::PrintToString(at);
+            EXPECT_LE(centre.y + half, stripBottom) << ::testing::PrintToString(at);
+            EXPECT_GE(centre.y - half, barTop) << ::testing::PrintToString(at);
+        }
+        play_->swap({0, 0}, {0, 1});
+        play_->swap({8, 8}, {8, 7});
+        EXPECT_EQ(level().movesLeft, 18);
+    }
+}
+
 TEST_F(PlayScreen, TheWinDialogCountsUpToAScoreOfOneToNine) {
     for (const int score : {1, 5, 9, 10, 45}) {
         SCOPED_TRACE(score);

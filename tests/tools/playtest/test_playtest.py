@@ -148,6 +148,14 @@ class Ends(PlaytestTest):
             level["colorObjChance"].update({key: {"MIN": least, "MAX": most} for key, (least, most) in members.items()})
             return number, level
 
+        def sized(width: int, height: int) -> tuple[int, dict]:
+            """Plain cells dealt at random, played for a score that leaves most of the moves for the bonus."""
+            level = objective(targetType=1, target=500, levelCondition=40)
+            level["board"] = {"visibleSize": {"width": width, "height": height},
+                              "tiles": [["X#0#N#"] * width] * height, "pieces": [["@#@#0#@#"] * width] * height,
+                              "subjoin": [["@#0#0#"] * width] * height}
+            return 14, level
+
         # What the log names, or how the level ends.
         limit = "Objective.levelCondition: expected 1 to 999"
         cases = {
@@ -182,6 +190,15 @@ class Ends(PlaytestTest):
                                             'board.pieces: no kind of piece is called "Q9"'),
             "every piece held under ice": (board("subjoin", "I#0#0#"), "lost"),
             "one berry among crates": (board("pieces", "G#@#0#@#", first="A#@#0#@#"), "lost"),
+            # A board must fit the play area at its cell size, nine cells across its shorter side.
+            "the largest board": (sized(9, 9), "won"),
+            "a column too many": (sized(10, 9), "board.visibleSize.width: expected 1 to 9"),
+            "a row too many": (sized(9, 10), "board.visibleSize.height: expected 1 to 9"),
+            "one column reaching far below": (sized(1, 32), "board.visibleSize.height: expected 1 to 9"),
+            "one row reaching far aside": (sized(32, 1), "board.visibleSize.width: expected 1 to 9"),
+            "nine columns reaching far below": (sized(9, 32), "board.visibleSize.height: expected 1 to 9"),
+            "twenty by twenty": (sized(20, 20), "board.visibleSize.width: expected 1 to 9"),
+            "thirty-two by thirty-two": (sized(32, 32), "board.visibleSize.width: expected 1 to 9"),
         }
         (self.folder / "Level").mkdir()
         for name, ((number, level), outcome) in cases.items():
