@@ -150,11 +150,11 @@ class Ends(PlaytestTest):
 
         def sized(width: int, height: int) -> tuple[int, dict]:
             """Plain cells dealt at random, played for a score that leaves most of the moves for the bonus."""
-            level = objective(targetType=1, target=500, levelCondition=40)
+            number, level = objective(targetType=1, target=500, levelCondition=40)
             level["board"] = {"visibleSize": {"width": width, "height": height},
                               "tiles": [["X#0#N#"] * width] * height, "pieces": [["@#@#0#@#"] * width] * height,
                               "subjoin": [["@#0#0#"] * width] * height}
-            return 14, level
+            return number, level
 
         # What the log names, or how the level ends.
         limit = "Objective.levelCondition: expected 1 to 999"
