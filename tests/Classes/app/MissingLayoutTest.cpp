@@ -14,6 +14,7 @@
 #include "Classes/social/SocialCodes.h"
 #include "Classes/social/qova_AskLife.h"
 #include "Classes/social/qova_ConnectFacebook.h"
+#include "Classes/social/qova_FacebookMgr.h"
 #include "Classes/social/qova_InviteLayer.h"
 #include "Classes/social/qova_MailLayer.h"
 #include "Classes/tutorial/qova_PlayLayer.h"
@@ -52,11 +53,13 @@ public:
     static constexpr int kBoosterLevel = 8;
     // For the rows of the table.
     using MenuStage::all;
+    using MenuStage::java;
     using MenuStage::kSettle;
     using MenuStage::listenFor;
     using MenuStage::map;
     using MenuStage::named;
     using MenuStage::plugin;
+    using MenuStage::speaker;
     using MenuStage::takeHeard;
     using MenuStage::tapLevel;
     using MenuStage::user;
@@ -129,6 +132,22 @@ void builtOnTheMap(MissingLayouts& t) {
     EXPECT_EQ(dialog, nullptr) << "a dialog without its layout is built all the same";
     t.map().addChild(dialog, UIUtil::kDimZ);
     t.wait(MissingLayouts::kSettle);
+    t.expectMapWorks();
+}
+
+// The map's mail button, which its set-up does not build. With no mailbox to show, nothing is heard and no
+// mail is asked for.
+void mailFromTheMap(MissingLayouts& t, bool loggedIn) {
+    t.plugin.loggedIn = loggedIn;
+    t.toMap();
+    // The first look at the login asks for everything, the mail too.
+    qova_FacebookMgr::GetInstance()->IsLogin();
+    t.java.takeCalls();
+    t.speaker.effects.clear();
+    t.map().onMail();
+    t.wait(MissingLayouts::kSettle);
+    EXPECT_THAT(t.java.takeCalls(), testing::IsEmpty());
+    EXPECT_THAT(t.speaker.effects, testing::IsEmpty());
     t.expectMapWorks();
 }
 
@@ -341,6 +360,10 @@ const Layout kLayouts[] = {
     {"AskFriendsConnect", "UI/Export/json/ask_life_layout2.json", builtOnTheMap<qova_AskLife3>},
     {"Mailbox", "UI/Export/json/messages_layout.json", builtOnTheMap<qova_MailLayer>},
     {"MailboxConnect", "UI/Export/json/messages2_layout.json", builtOnTheMap<qova_MailLayer2>},
+    {"MailboxFromTheMap", "UI/Export/json/messages_layout.json",
+     [](MissingLayouts& t) { mailFromTheMap(t, true); }},
+    {"MailboxConnectFromTheMap", "UI/Export/json/messages2_layout.json",
+     [](MissingLayouts& t) { mailFromTheMap(t, false); }},
     {"Invite", "UI/Export/json/invites_layout.json", builtOnTheMap<qova_InviteLayer>},
 };
 
