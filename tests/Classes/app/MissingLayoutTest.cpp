@@ -92,6 +92,15 @@ public:
         EXPECT_TRUE(player.waitFor(Screen::Title)) << "the back key is dead";
     }
 
+    // What would open the dialog, after which nothing is heard: there is no dialog to hear opening.
+    template <class Open>
+    void expectSilent(Open open) {
+        speaker.effects.clear();
+        open();
+        wait(kSettle);
+        EXPECT_THAT(speaker.effects, testing::IsEmpty()) << "a dialog that is not there was heard opening";
+    }
+
     void toLevel(int level) {
         user().SetUnlockLevel(kBoosterLevel, true);
         toMap();
@@ -169,8 +178,8 @@ const Layout kLayouts[] = {
          t.toMap();
          t.pressKey(Key::Back);
          ASSERT_TRUE(t.player.waitFor(Screen::Title));
-         t.all<qova_MainScene>().at(0)->onSetting(*Button::create(), TouchPhase::Ended);
-         t.wait(1);
+         t.expectSilent(
+             [&] { t.all<qova_MainScene>().at(0)->onSetting(*Button::create(), TouchPhase::Ended); });
          ASSERT_TRUE(t.player.tapButton("btn_play"));
          EXPECT_TRUE(t.player.waitFor(Screen::Map));
      }},
@@ -188,8 +197,8 @@ const Layout kLayouts[] = {
     {"PreLevel", "UI/Export/json/play_layout.json",
      [](MissingLayouts& t) {
          t.toMap();
-         t.tapLevel(1);
-         t.wait(1);
+         t.expectSilent([&] { t.tapLevel(1); });
+         t.expectSilent([] { notifications().post(note::kPlay, 1); });
          t.expectMapWorks();
      }},
     {"LifeShop", "UI/Export/json/buylife_layout.json",
@@ -203,6 +212,12 @@ const Layout kLayouts[] = {
          EXPECT_TRUE(t.all<qova_PlayLayer>().at(0)->isVisible()) << "the pre-level dialog stepped aside";
          t.pressKey(Key::Back);
          ASSERT_TRUE(t.player.waitFor(Screen::Map));
+         t.expectMapWorks();
+     }},
+    {"LifeShopOnTheMap", "UI/Export/json/buylife_layout.json",
+     [](MissingLayouts& t) {
+         t.toMap(5);
+         t.expectSilent([&] { ASSERT_TRUE(t.player.tapButton("add_lives")); });
          t.expectMapWorks();
      }},
     {"GoldShopOverTheLifeShop", "UI/Export/json/shop_layout.json",
@@ -241,8 +256,7 @@ const Layout kLayouts[] = {
     {"GoldShopOnTheMap", "UI/Export/json/shop_layout.json",
      [](MissingLayouts& t) {
          t.toMap();
-         ASSERT_TRUE(t.player.tapButton("add_gold"));
-         t.wait(1);
+         t.expectSilent([&] { ASSERT_TRUE(t.player.tapButton("add_gold")); });
          t.expectMapWorks();
      }},
     {"BoosterShop", "UI/Export/json/game_prop_layout.json",
@@ -307,8 +321,7 @@ const Layout kLayouts[] = {
     {"PetScreen", "UI/Export/json/pet_layout.json",
      [](MissingLayouts& t) {
          t.toMap();
-         notifications().post(note::kOpenPet);
-         t.wait(1);
+         t.expectSilent([] { notifications().post(note::kOpenPet); });
          t.expectMapWorks();
      }},
     {"PetSelector", "UI/Export/json/pet_skill_layout.json", builtOnTheMap<qova_PetSkillLayer>},
@@ -316,12 +329,19 @@ const Layout kLayouts[] = {
     {"NewPlayerPack", "UI/Export/json/newhand_layout.json",
      [](MissingLayouts& t) {
          t.toMap();
-         t.map().showNewbie();
-         t.wait(1);
+         t.expectSilent([&] { t.map().showNewbie(); });
          t.expectMapWorks();
      }},
     {"Sale", "UI/SalesPromotionUI/SalesPromotion.csb", builtOnTheMap<qova_SalesPromitionLayer>},
     {"SignIn", "UI/sign_inUI/sign_inUI.csb", builtOnTheMap<qova_EverySignLayer>},
+    {"SignInFromTheMap", "UI/sign_inUI/sign_inUI.csb",
+     [](MissingLayouts& t) {
+         t.toMap();
+         t.expectSilent([&] { t.map().OnRewardsLayer(); });
+         // The entry holds the map's buttons for a moment all the same, as any tap on it does.
+         t.wait(1);
+         t.expectMapWorks();
+     }},
     {"SignInAward", "UI/sign_inUI/Award.csb",
      [](MissingLayouts& t) {
          t.user().setGetAwardsDayNum(4);
@@ -343,8 +363,7 @@ const Layout kLayouts[] = {
     {"ConnectReward", "UI/FaceBookAwardUI/FaceBookAwardUI.csb",
      [](MissingLayouts& t) {
          t.toMap();
-         t.map().InitFaceBookAwardLayer(true);
-         t.wait(1);
+         t.expectSilent([&] { t.map().InitFaceBookAwardLayer(true); });
          t.expectMapWorks();
      }},
     {"Connection", "UI/Export/json/connect_layout.json",
