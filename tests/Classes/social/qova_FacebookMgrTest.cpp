@@ -65,6 +65,11 @@ struct SocialTest : test::GameStage {
         return names;
     }
 
+    // A photograph as a camera or a picture service would send it, some 200 KB.
+    static std::string photograph() {
+        return files().read((test::bakedResources() / "UI/MapUI/chapter_2.jpg").string()).value();
+    }
+
     test::WebServer server;
     qova_FacebookMgr& social = *qova_FacebookMgr::GetInstance();
 };
@@ -376,17 +381,25 @@ TEST_F(SocialTest, OnlyPicturesBecomeAvatarsAndThoseAreFetchedOnce) {
     EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg"));
     EXPECT_EQ(files().read(social.avatarPath("5000000000")), picture);
 
-    // Answers that the server calls a success, and that are no picture all the same.
-    for (const std::string& body : {std::string("<html>not a picture</html>"),
-                                    std::string("\xff\xd8\0jpeg", 6), picture.substr(0, 40)}) {
+    // Answers that the server calls a success, and that are no picture all the same. A picture cut short
+    // would still decode, with the rest made up.
+    const std::string photo = photograph();
+    std::string noEnd = photo;
+    noEnd.replace(noEnd.size() - 2, 2, 2, '\0');
+    for (const std::string& body :
+         {std::string("<html>not a picture</html>"), std::string("\xff\xd8\0jpeg", 6), picture.substr(0, 40),
+          picture.substr(0, picture.size() - 12), picture.substr(0, picture.size() - 1), photo.substr(0, 600),
+          photo.substr(0, photo.size() / 2), photo.substr(0, photo.size() - 2), noEnd}) {
+        std::filesystem::remove(social.avatarPath("7"));
         server.serve("/7/picture", {.body = body});
         social.DownloadImage();
         test::finishRequests(*this);
-        EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg")) << body;
+        EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg")) << body.size() << " bytes";
     }
 
-    // A file that is no picture, left by an earlier version, is fetched again.
+    // A file that is no picture, or only part of one, left by an earlier version, is fetched again.
     ASSERT_TRUE(files().save("8.jpg", "<html>not a picture</html>"));
+    ASSERT_TRUE(files().save("7.jpg", photo.substr(0, 600)));
     server.serve("/8/picture", {.body = picture});
     server.serve("/7/picture", {.body = picture});
     social.DownloadMyImage();
@@ -394,7 +407,23 @@ TEST_F(SocialTest, OnlyPicturesBecomeAvatarsAndThoseAreFetchedOnce) {
     test::finishRequests(*this);
     EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg", "7.jpg", "8.jpg"));
     EXPECT_EQ(files().read(social.avatarPath("8")), picture);
+    EXPECT_EQ(files().read(social.avatarPath("7")), picture);
     EXPECT_EQ(std::ranges::count(server.requests(), "/5000000000/picture?type=square"), 1);
+}
+
+TEST_F(SocialTest, AWholePictureIsKeptAsItCameAlsoWithBytesAfterItsEnd) {
+    const test::TempFolder made;
+    test::writePicture(made, "face.png", {20, 20}, 'Y');
+    const std::string picture = files().read((made.path() / "face.png").string()).value();
+    const std::string photo = photograph();
+    for (const std::string& body : {photo, photo + "trailing bytes", picture + std::string(3, '\0')}) {
+        std::filesystem::remove(social.avatarPath("7"));
+        server.serve("/7/picture", {.body = body});
+        social.m_vFriends = {{.m_llUserID = 7}};
+        social.DownloadImage();
+        test::finishRequests(*this);
+        EXPECT_EQ(files().read(social.avatarPath("7")), body) << body.size() << " bytes";
+    }
 }
 
 TEST_F(SocialTest, AnIdCannotSteerItsAvatarOutOfTheSaveFolder) {
