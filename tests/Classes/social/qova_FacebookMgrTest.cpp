@@ -22,6 +22,27 @@ std::string mail(const char* id, const char* object) {
                        id, object);
 }
 
+// Two blocks of eight by eight, with a restart marker between them, as some cameras write them. Each block's
+// data holds a stuffed 0xff.
+std::string restartingPhotograph() {
+    const auto segment = [](int marker, std::string_view body) {
+        const auto length = static_cast<char>(body.size() + 2);
+        return std::string{'\xff', static_cast<char>(marker), '\0', length}.append(body);
+    };
+    const std::string ones(64, '\1');
+    // A block is the one-bit code of a six-bit DC difference, the one-bit code of a ten-bit AC coefficient,
+    // and the two-bit end of block, all value bits set: 20 bits, the middle eight of them a whole 0xff.
+    const std::string dc = std::string{'\0', '\1'} + std::string(15, '\0') + '\6';
+    const std::string ac =
+        std::string{'\x10', '\1', '\1'} + std::string(14, '\0') + std::string{'\x0a', '\0'};
+    const std::string block("\x7e\xff\x00\xef", 4);
+    return std::string("\xff\xd8") + segment(0xdb, '\0' + ones) +
+           segment(0xc0, std::string("\x08\x00\x08\x00\x10\x01\x01\x11\x00", 9)) + segment(0xc4, dc) +
+           segment(0xc4, ac) + segment(0xdd, std::string("\0\1", 2)) +
+           segment(0xda, std::string("\x01\x01\x00\x00\x3f\x00", 6)) + block + "\xff\xd0" + block +
+           "\xff\xd9";
+}
+
 struct SocialTest : test::GameStage {
     SocialTest() {
         social.setPictureHost(server.url());
@@ -416,7 +437,8 @@ TEST_F(SocialTest, AWholePictureIsKeptAsItCameAlsoWithBytesAfterItsEnd) {
     test::writePicture(made, "face.png", {20, 20}, 'Y');
     const std::string picture = files().read((made.path() / "face.png").string()).value();
     const std::string photo = photograph();
-    for (const std::string& body : {photo, photo + "trailing bytes", picture + std::string(3, '\0')}) {
+    for (const std::string& body :
+         {photo, photo + "trailing bytes", picture + std::string(3, '\0'), restartingPhotograph()}) {
         std::filesystem::remove(social.avatarPath("7"));
         server.serve("/7/picture", {.body = body});
         social.m_vFriends = {{.m_llUserID = 7}};
