@@ -13,8 +13,10 @@ constexpr int kZ = 20;
 }  // namespace
 
 void qova_NewbieLayer::open(Node& parent) {
+    qova_NewbieLayer* offer = create();
+    if (!offer) return;
     playSound("swipe_in_out");
-    if (qova_NewbieLayer* offer = create()) parent.addChild(offer, kZ);
+    parent.addChild(offer, kZ);
 }
 
 bool qova_NewbieLayer::init() {

@@ -132,15 +132,13 @@ void qova_LevelScene::unlockNewLevelAnim() {
 
 void qova_LevelScene::doPlayGame(int level) {
     if (leaving_ || qova_PlayLayer::isOnScreen()) return;
-    swishSoon();
-    qova_PlayLayer::open(*this, level);
+    if (qova_PlayLayer::open(*this, level)) swishSoon();
 }
 
 void qova_LevelScene::onPlay(int level) {
     if (clickGuard_ != 0 || busy_ || leaving_ || qova_PlayLayer::isOnScreen()) return;
-    playSound("btnClick2");
     user().SetSelectLevel(level);
-    doPlayGame(level);
+    if (qova_PlayLayer::open(*this, level)) soundOpening();
 }
 
 void qova_LevelScene::sound_In() {

@@ -139,7 +139,7 @@ public:
     void InitTop();
     engine::MenuItem* makeLifePanel();
     engine::MenuItem* makeGoldPanel();
-    // Sounds the tap. False when it is to be ignored.
+    // False when the tap is to be ignored.
     bool answerShopTap(engine::Node* button);
     void VideoFree();
 

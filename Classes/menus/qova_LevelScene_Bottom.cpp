@@ -80,9 +80,10 @@ void qova_LevelScene::onInvite() {
 void qova_LevelScene::onMail() {
     if (clickGuard_ != 0) return;
     qova_FacebookMgr& social = *qova_FacebookMgr::GetInstance();
-    social.upMessage();
-    soundOpening();
     Node* mailbox =
         social.IsLogin() ? static_cast<Node*>(qova_MailLayer::create()) : qova_MailLayer2::create();
-    if (mailbox) addChild(mailbox, kDialogZ);
+    if (!mailbox) return;
+    social.upMessage();
+    soundOpening();
+    addChild(mailbox, kDialogZ);
 }

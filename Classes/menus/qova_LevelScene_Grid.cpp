@@ -22,6 +22,8 @@ constexpr int kColumns = 3;
 constexpr int kRowPitch = 220;
 constexpr float kWindowBottom = 200;
 constexpr float kWindowHeight = 880;
+// Counted from the bottom of the window, which has room for four.
+constexpr int kTopRowInWindow = 3;
 constexpr int kLevelsWhenUnset = 99;
 constexpr int kFrameZ = 1;
 constexpr int kPageTagOffset = 50;
@@ -97,7 +99,11 @@ Vec2 firstOffset(int levels, int unlocked, int selected) {
     const bool isNearEnd = (levels - focus + 1) / kColumns < 3;
     if (isNearEnd) return {};
     const int rowsBelow = focus <= 2 ? 3 : focus <= 5 ? 2 : 1;
-    return {0, kRowPitch * (rowsBelow - (levels - focus - 1) / kColumns)};
+    const int offset = kRowPitch * (rowsBelow - (levels - focus - 1) / kColumns);
+    // The highest level of a row is counted a row lower than it stands, so it shows a row higher than the
+    // others; in the window's top row that would lift it out of sight.
+    const int keepsFocusInView = kRowPitch * (kTopRowInWindow - (levels - focus) / kColumns);
+    return {0, static_cast<float>(std::min(offset, keepsFocusInView))};
 }
 
 // The chapter of the row in the middle of the window; the grid runs from level 1 at its top.

@@ -31,8 +31,8 @@ void qova_LevelScene::InitFaceBookAwardLayer(bool flag) {
             showNewbie();
         return;
     }
-    soundOpening();
-    qova_FaceBookAwardLayer::open(*director().runningScene(), qova_FaceBookAwardLayer::kMapZ);
+    if (qova_FaceBookAwardLayer::open(*director().runningScene(), qova_FaceBookAwardLayer::kMapZ))
+        soundOpening();
 }
 
 // The credit has recorded the pack as taken and handed out its boosters; the map shows them arriving, the

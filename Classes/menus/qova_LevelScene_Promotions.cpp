@@ -149,11 +149,11 @@ void qova_LevelScene::guardClicks() {
 void qova_LevelScene::OnRewardsLayer() {
     if (clickGuard_ != 0) return;
     guardClicks();
+    qova_EverySignLayer* signIn = qova_EverySignLayer::create();
+    if (!signIn) return;
     soundOpening();
-    if (qova_EverySignLayer* signIn = qova_EverySignLayer::create()) {
-        signIn->setSize(director().visibleSize());
-        director().runningScene()->addChild(signIn, qova_EverySignLayer::kZ);
-    }
+    signIn->setSize(director().visibleSize());
+    director().runningScene()->addChild(signIn, qova_EverySignLayer::kZ);
 }
 
 void qova_LevelScene::NewbieCallback(Widget&, TouchPhase phase) {

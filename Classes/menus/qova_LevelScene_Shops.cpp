@@ -67,7 +67,10 @@ void qova_LevelScene::observeShopNotes() {
 
 void qova_LevelScene::onAddLives(Node* button) {
     if (!answerShopTap(button)) return;
-    addChild(qova_BuyLifeLayer::create(), kShopZ, dialogTag::kLifeShop);
+    qova_BuyLifeLayer* shop = qova_BuyLifeLayer::create();
+    if (!shop) return;
+    soundOpening();
+    addChild(shop, kShopZ, dialogTag::kLifeShop);
 }
 
 void qova_LevelScene::onAddGold(Node* button) {
@@ -75,6 +78,7 @@ void qova_LevelScene::onAddGold(Node* button) {
     qova_BuyGoldLayer* shop = qova_BuyGoldLayer::create();
     // Without a shop, what is open stays as it is.
     if (!shop) return;
+    soundOpening();
     // Whatever is open steps aside first, so that the shop's dim is the one left on.
     notifications().post(note::kShopOpened);
     addChild(shop, kShopZ, dialogTag::kGoldShop);

@@ -121,7 +121,6 @@ void qova_LevelScene::lifeModify() {
 bool qova_LevelScene::answerShopTap(Node* button) {
     if (clickGuard_ != 0 || (button && button->hasAction(kJustTappedTag))) return false;
     if (button) button->run(delay(kTapPause), kJustTappedTag);
-    soundOpening();
     return true;
 }
 

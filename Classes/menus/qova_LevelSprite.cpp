@@ -86,10 +86,10 @@ void qova_LevelSprite::initUnlock() {
 
 void qova_LevelSprite::playGame() {
     if (qova_PlayLayer::isOnScreen()) return;
+    user().SetSelectLevel(level_);
+    if (!qova_PlayLayer::open(*director().runningScene(), level_)) return;
     run(sequence(delay(kSwishDelay), call([this] { sound_In1(); })));
     playSound("btnClick2");
-    user().SetSelectLevel(level_);
-    qova_PlayLayer::open(*director().runningScene(), level_);
 }
 
 void qova_LevelSprite::sound_In1() {

@@ -178,9 +178,11 @@ void qova_MainScene::onPlay(Widget& button, TouchPhase phase) {
 
 void qova_MainScene::onSetting(Widget&, TouchPhase phase) {
     if (phase != TouchPhase::Ended) return;
+    qova_SettingLayer* settings = qova_SettingLayer::create();
+    if (!settings) return;
     playSound("btnClick");
     run(sequence(delay(kSwishDelay), call([this] { sound_In(); })));
-    addChild(qova_SettingLayer::create(), qova_SettingLayer::kZ);
+    addChild(settings, qova_SettingLayer::kZ);
 }
 
 void qova_MainScene::onFaceBook(Widget&, TouchPhase phase) {

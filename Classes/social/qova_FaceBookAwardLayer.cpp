@@ -23,11 +23,12 @@ constexpr float kRestAfterShow = 0.5f;
 
 }  // namespace
 
-void qova_FaceBookAwardLayer::open(Node& parent, int z) {
+bool qova_FaceBookAwardLayer::open(Node& parent, int z) {
     qova_FaceBookAwardLayer* popup = create();
-    if (!popup) return;
+    if (!popup) return false;
     popup->setSize(director().visibleSize());
     parent.addChild(popup, z, kName);
+    return true;
 }
 
 bool qova_FaceBookAwardLayer::init() {
@@ -108,7 +109,10 @@ void qova_FaceBookAwardLayer::leave(Then then) {
 void qova_FaceBookAwardLayer::finish(Then then) {
     Node& scene = *parent();
     removeFromParent();
-    if (then == Then::Reopen) return open(*director().runningScene(), kReopenedZ);
+    if (then == Then::Reopen) {
+        open(*director().runningScene(), kReopenedZ);
+        return;
+    }
     if (then != Then::Offers) return;
     const UserData& user = *UserData::sharedUserData();
     if (user.GetUnlockLevel() >= qova_NewbieLayer::kFirstOfferedLevel && !user.GetIsNewbie())

@@ -13,8 +13,8 @@ public:
     static constexpr const char* kName = "faceBookAwardLayer";
 
     static qova_FaceBookAwardLayer* create() { return engine::makeAndInit<qova_FaceBookAwardLayer>(); }
-    // Over the whole of `parent`, under the name that others find it by.
-    static void open(engine::Node& parent, int z);
+    // Over the whole of `parent`, under the name that others find it by. False when it cannot be built.
+    static bool open(engine::Node& parent, int z);
     bool init();
     void onEnter() override;
     void onExit() override;

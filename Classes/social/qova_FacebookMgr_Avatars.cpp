@@ -19,19 +19,19 @@ std::string avatarFileName(std::string_view id) {
 }
 
 // Whole, with pixels that can be read, and of a size that a picture may have. An answer can be anything at
-// all.
+// all, a picture cut short too.
 bool isPicture(const std::filesystem::path& file) {
     std::string problem;
-    if (Image::load(file, problem)) return true;
+    if (Image::isWhole(file, problem) && Image::load(file, problem)) return true;
     logDebug("FacebookMgr::OnDownloadCallback Failed [not a picture: {}]", problem);
     return false;
 }
 
-// An earlier version kept whatever came, so a file that is there may be no picture.
+// An earlier version kept whatever came, so a file that is there may be no picture, or only part of one.
 bool isKept(std::string_view id) {
     const auto kept = files().find(qova_FacebookMgr::avatarPath(id));
     std::string problem;
-    return kept && Image::measure(*kept, problem);
+    return kept && Image::measure(*kept, problem) && Image::isWhole(*kept, problem);
 }
 
 }  // namespace

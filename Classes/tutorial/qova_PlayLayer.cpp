@@ -86,8 +86,11 @@ bool isHeldByTutorial(int level) {
 
 }  // namespace
 
-void qova_PlayLayer::open(Node& host, int level) {
-    host.addChild(create(level), kDialogZ, dialogTag::kPreLevel);
+bool qova_PlayLayer::open(Node& host, int level) {
+    qova_PlayLayer* dialog = create(level);
+    if (!dialog) return false;
+    host.addChild(dialog, kDialogZ, dialogTag::kPreLevel);
+    return true;
 }
 
 bool qova_PlayLayer::isOnScreen() {

@@ -11,8 +11,8 @@ public:
     // False when the layout cannot be read. A level that cannot be read has a dialog, which says so.
     bool init(int level);
 
-    // `host` is the running scene or the map.
-    static void open(engine::Node& host, int level);
+    // `host` is the running scene or the map. False when there is no dialog to open.
+    static bool open(engine::Node& host, int level);
     // On either of them, hidden or not.
     static bool isOnScreen();
 

@@ -32,6 +32,10 @@ public:
     // These two know PNG and JPEG, by content. Without an answer, `problem` says why.
     static std::optional<Size> measure(const std::filesystem::path& file, std::string& problem);
     static std::optional<Image> load(const std::filesystem::path& file, std::string& problem);
+    // Whether the file runs to the end of its picture: a PNG to its closing chunk, a JPEG through its scans
+    // to its end marker. Anything after that is allowed. A picture cut short still loads, with the rest made
+    // up, so a file that may have arrived in part is asked this first.
+    static bool isWhole(const std::filesystem::path& file, std::string& problem);
     // A failure is logged.
     bool savePng(const std::filesystem::path& file) const;
 

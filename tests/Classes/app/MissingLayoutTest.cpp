@@ -14,6 +14,7 @@
 #include "Classes/social/SocialCodes.h"
 #include "Classes/social/qova_AskLife.h"
 #include "Classes/social/qova_ConnectFacebook.h"
+#include "Classes/social/qova_FacebookMgr.h"
 #include "Classes/social/qova_InviteLayer.h"
 #include "Classes/social/qova_MailLayer.h"
 #include "Classes/tutorial/qova_PlayLayer.h"
@@ -52,11 +53,13 @@ public:
     static constexpr int kBoosterLevel = 8;
     // For the rows of the table.
     using MenuStage::all;
+    using MenuStage::java;
     using MenuStage::kSettle;
     using MenuStage::listenFor;
     using MenuStage::map;
     using MenuStage::named;
     using MenuStage::plugin;
+    using MenuStage::speaker;
     using MenuStage::takeHeard;
     using MenuStage::tapLevel;
     using MenuStage::user;
@@ -87,6 +90,15 @@ public:
         EXPECT_EQ(user().openDialogStack.size(), 0u);
         pressKey(Key::Back);
         EXPECT_TRUE(player.waitFor(Screen::Title)) << "the back key is dead";
+    }
+
+    // What would open the dialog, after which nothing is heard: there is no dialog to hear opening.
+    template <class Open>
+    void expectSilent(Open open) {
+        speaker.effects.clear();
+        open();
+        wait(kSettle);
+        EXPECT_THAT(speaker.effects, testing::IsEmpty()) << "a dialog that is not there was heard opening";
     }
 
     void toLevel(int level) {
@@ -132,6 +144,22 @@ void builtOnTheMap(MissingLayouts& t) {
     t.expectMapWorks();
 }
 
+// The map's mail button, which its set-up does not build. With no mailbox to show, nothing is heard and no
+// mail is asked for.
+void mailFromTheMap(MissingLayouts& t, bool loggedIn) {
+    t.plugin.loggedIn = loggedIn;
+    t.toMap();
+    // The first look at the login asks for everything, the mail too.
+    qova_FacebookMgr::GetInstance()->IsLogin();
+    t.java.takeCalls();
+    t.speaker.effects.clear();
+    t.map().onMail();
+    t.wait(MissingLayouts::kSettle);
+    EXPECT_THAT(t.java.takeCalls(), testing::IsEmpty());
+    EXPECT_THAT(t.speaker.effects, testing::IsEmpty());
+    t.expectMapWorks();
+}
+
 int rewardsHeld(UserData& user) {
     return user.GetUserGold() + user.GetPropCnt(1) + user.GetPropCnt(2) + user.GetPropCnt(3) +
            user.GetPropCnt(4);
@@ -150,8 +178,8 @@ const Layout kLayouts[] = {
          t.toMap();
          t.pressKey(Key::Back);
          ASSERT_TRUE(t.player.waitFor(Screen::Title));
-         t.all<qova_MainScene>().at(0)->onSetting(*Button::create(), TouchPhase::Ended);
-         t.wait(1);
+         t.expectSilent(
+             [&] { t.all<qova_MainScene>().at(0)->onSetting(*Button::create(), TouchPhase::Ended); });
          ASSERT_TRUE(t.player.tapButton("btn_play"));
          EXPECT_TRUE(t.player.waitFor(Screen::Map));
      }},
@@ -169,8 +197,8 @@ const Layout kLayouts[] = {
     {"PreLevel", "UI/Export/json/play_layout.json",
      [](MissingLayouts& t) {
          t.toMap();
-         t.tapLevel(1);
-         t.wait(1);
+         t.expectSilent([&] { t.tapLevel(1); });
+         t.expectSilent([] { notifications().post(note::kPlay, 1); });
          t.expectMapWorks();
      }},
     {"LifeShop", "UI/Export/json/buylife_layout.json",
@@ -184,6 +212,12 @@ const Layout kLayouts[] = {
          EXPECT_TRUE(t.all<qova_PlayLayer>().at(0)->isVisible()) << "the pre-level dialog stepped aside";
          t.pressKey(Key::Back);
          ASSERT_TRUE(t.player.waitFor(Screen::Map));
+         t.expectMapWorks();
+     }},
+    {"LifeShopOnTheMap", "UI/Export/json/buylife_layout.json",
+     [](MissingLayouts& t) {
+         t.toMap(5);
+         t.expectSilent([&] { ASSERT_TRUE(t.player.tapButton("add_lives")); });
          t.expectMapWorks();
      }},
     {"GoldShopOverTheLifeShop", "UI/Export/json/shop_layout.json",
@@ -222,8 +256,7 @@ const Layout kLayouts[] = {
     {"GoldShopOnTheMap", "UI/Export/json/shop_layout.json",
      [](MissingLayouts& t) {
          t.toMap();
-         ASSERT_TRUE(t.player.tapButton("add_gold"));
-         t.wait(1);
+         t.expectSilent([&] { ASSERT_TRUE(t.player.tapButton("add_gold")); });
          t.expectMapWorks();
      }},
     {"BoosterShop", "UI/Export/json/game_prop_layout.json",
@@ -288,8 +321,7 @@ const Layout kLayouts[] = {
     {"PetScreen", "UI/Export/json/pet_layout.json",
      [](MissingLayouts& t) {
          t.toMap();
-         notifications().post(note::kOpenPet);
-         t.wait(1);
+         t.expectSilent([] { notifications().post(note::kOpenPet); });
          t.expectMapWorks();
      }},
     {"PetSelector", "UI/Export/json/pet_skill_layout.json", builtOnTheMap<qova_PetSkillLayer>},
@@ -297,12 +329,19 @@ const Layout kLayouts[] = {
     {"NewPlayerPack", "UI/Export/json/newhand_layout.json",
      [](MissingLayouts& t) {
          t.toMap();
-         t.map().showNewbie();
-         t.wait(1);
+         t.expectSilent([&] { t.map().showNewbie(); });
          t.expectMapWorks();
      }},
     {"Sale", "UI/SalesPromotionUI/SalesPromotion.csb", builtOnTheMap<qova_SalesPromitionLayer>},
     {"SignIn", "UI/sign_inUI/sign_inUI.csb", builtOnTheMap<qova_EverySignLayer>},
+    {"SignInFromTheMap", "UI/sign_inUI/sign_inUI.csb",
+     [](MissingLayouts& t) {
+         t.toMap();
+         t.expectSilent([&] { t.map().OnRewardsLayer(); });
+         // The entry holds the map's buttons for a moment all the same, as any tap on it does.
+         t.wait(1);
+         t.expectMapWorks();
+     }},
     {"SignInAward", "UI/sign_inUI/Award.csb",
      [](MissingLayouts& t) {
          t.user().setGetAwardsDayNum(4);
@@ -324,8 +363,7 @@ const Layout kLayouts[] = {
     {"ConnectReward", "UI/FaceBookAwardUI/FaceBookAwardUI.csb",
      [](MissingLayouts& t) {
          t.toMap();
-         t.map().InitFaceBookAwardLayer(true);
-         t.wait(1);
+         t.expectSilent([&] { t.map().InitFaceBookAwardLayer(true); });
          t.expectMapWorks();
      }},
     {"Connection", "UI/Export/json/connect_layout.json",
@@ -341,6 +379,10 @@ const Layout kLayouts[] = {
     {"AskFriendsConnect", "UI/Export/json/ask_life_layout2.json", builtOnTheMap<qova_AskLife3>},
     {"Mailbox", "UI/Export/json/messages_layout.json", builtOnTheMap<qova_MailLayer>},
     {"MailboxConnect", "UI/Export/json/messages2_layout.json", builtOnTheMap<qova_MailLayer2>},
+    {"MailboxFromTheMap", "UI/Export/json/messages_layout.json",
+     [](MissingLayouts& t) { mailFromTheMap(t, true); }},
+    {"MailboxConnectFromTheMap", "UI/Export/json/messages2_layout.json",
+     [](MissingLayouts& t) { mailFromTheMap(t, false); }},
     {"Invite", "UI/Export/json/invites_layout.json", builtOnTheMap<qova_InviteLayer>},
 };
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Classes/app/Tags.h"
 #include "Classes/economy/qova_PromotionData.h"
 #include "Classes/social/qova_FaceBookAwardLayer.h"
@@ -90,6 +92,38 @@ TEST_F(MapTest, OpensOnTheNewestLevelOrOnOneSelectedWellBeforeIt) {
     }
     EXPECT_EQ(all<qova_LevelSprite>().size(), 99);
 }
+
+// However many levels there are, and whatever the size of the screen.
+struct MapWindowTest : test::MenuStage, testing::WithParamInterface<int> {
+    // A button stands on its centre.
+    Rect shown(int level) {
+        const Size size = button(level).size();
+        return {button(level).worldPosition() - Vec2(size.width, size.height) / 2.0f, size};
+    }
+};
+
+TEST_P(MapWindowTest, OpensWithTheNewestLevelWhollyInTheWindow) {
+    const int levels = GetParam();
+    configure(fmt::format("max_level,{}", levels));
+    for (const Size screen : {Size{720, 1280}, Size{1080, 1920}}) {
+        director().view().setFrameSize(screen);
+        for (const int newest : std::set{1, 2, 3, levels / 2, levels - 1, levels}) {
+            if (newest < 1 || newest > levels) continue;
+            user().SetUnlockLevel(newest, true);
+            user().SetSelectLevel(0);
+            openMap();
+            const Rect window = named<ScrollView>("levels").worldBounds();
+            const Rect button = shown(newest);
+            EXPECT_TRUE(window.contains(button.origin) && window.contains({button.right(), button.top()}))
+                << "level " << newest << " of " << levels << " on " << screen.width << "x" << screen.height
+                << ": " << button.bottom() << " to " << button.top() << ", the window " << window.bottom()
+                << " to " << window.top();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MapWindowTest, testing::Values(1, 2, 4, 5, 10, 74, 75, 76, 77, 78, 99),
+                         [](const auto& info) { return fmt::format("Levels{}", info.param); });
 
 TEST_F(MapTest, TheHeadingNamesTheChapterInTheMiddleOfTheWindowAndItsBackdropFadesOverTheLast) {
     configure("max_level,75");

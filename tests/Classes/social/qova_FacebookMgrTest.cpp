@@ -24,6 +24,27 @@ std::string mail(const char* id, const char* object) {
                        id, object);
 }
 
+// Two blocks of eight by eight, with a restart marker between them, as some cameras write them. Each block's
+// data holds a stuffed 0xff.
+std::string restartingPhotograph() {
+    const auto segment = [](int marker, std::string_view body) {
+        const auto length = static_cast<char>(body.size() + 2);
+        return std::string{'\xff', static_cast<char>(marker), '\0', length}.append(body);
+    };
+    const std::string ones(64, '\1');
+    // A block is the one-bit code of a six-bit DC difference, the one-bit code of a ten-bit AC coefficient,
+    // and the two-bit end of block, all value bits set: 20 bits, the middle eight of them a whole 0xff.
+    const std::string dc = std::string{'\0', '\1'} + std::string(15, '\0') + '\6';
+    const std::string ac =
+        std::string{'\x10', '\1', '\1'} + std::string(14, '\0') + std::string{'\x0a', '\0'};
+    const std::string block("\x7e\xff\x00\xef", 4);
+    return std::string("\xff\xd8") + segment(0xdb, '\0' + ones) +
+           segment(0xc0, std::string("\x08\x00\x08\x00\x10\x01\x01\x11\x00", 9)) + segment(0xc4, dc) +
+           segment(0xc4, ac) + segment(0xdd, std::string("\0\1", 2)) +
+           segment(0xda, std::string("\x01\x01\x00\x00\x3f\x00", 6)) + block + "\xff\xd0" + block +
+           "\xff\xd9";
+}
+
 struct SocialTest : test::GameStage {
     SocialTest() {
         social.setPictureHost(server.url());
@@ -65,6 +86,11 @@ struct SocialTest : test::GameStage {
             if (!entry.path().filename().string().starts_with("save.")) names.insert(entry.path().filename());
         }
         return names;
+    }
+
+    // A photograph as a camera or a picture service would send it, some 200 KB.
+    static std::string photograph() {
+        return files().read((test::bakedResources() / "UI/MapUI/chapter_2.jpg").string()).value();
     }
 
     test::WebServer server;
@@ -521,17 +547,25 @@ TEST_F(SocialTest, OnlyPicturesBecomeAvatarsAndThoseAreFetchedOnce) {
     EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg"));
     EXPECT_EQ(files().read(social.avatarPath("5000000000")), picture);
 
-    // Answers that the server calls a success, and that are no picture all the same.
-    for (const std::string& body : {std::string("<html>not a picture</html>"),
-                                    std::string("\xff\xd8\0jpeg", 6), picture.substr(0, 40)}) {
+    // Answers that the server calls a success, and that are no picture all the same. A picture cut short
+    // would still decode, with the rest made up.
+    const std::string photo = photograph();
+    std::string noEnd = photo;
+    noEnd.replace(noEnd.size() - 2, 2, 2, '\0');
+    for (const std::string& body :
+         {std::string("<html>not a picture</html>"), std::string("\xff\xd8\0jpeg", 6), picture.substr(0, 40),
+          picture.substr(0, picture.size() - 12), picture.substr(0, picture.size() - 1), photo.substr(0, 600),
+          photo.substr(0, photo.size() / 2), photo.substr(0, photo.size() - 2), noEnd}) {
+        std::filesystem::remove(social.avatarPath("7"));
         server.serve("/7/picture", {.body = body});
         social.DownloadImage();
         test::finishRequests(*this);
-        EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg")) << body;
+        EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg")) << body.size() << " bytes";
     }
 
-    // A file that is no picture, left by an earlier version, is fetched again.
+    // A file that is no picture, or only part of one, left by an earlier version, is fetched again.
     ASSERT_TRUE(files().save("8.jpg", "<html>not a picture</html>"));
+    ASSERT_TRUE(files().save("7.jpg", photo.substr(0, 600)));
     server.serve("/8/picture", {.body = picture});
     server.serve("/7/picture", {.body = picture});
     social.DownloadMyImage();
@@ -539,7 +573,24 @@ TEST_F(SocialTest, OnlyPicturesBecomeAvatarsAndThoseAreFetchedOnce) {
     test::finishRequests(*this);
     EXPECT_THAT(savedFiles(), ElementsAre("5000000000.jpg", "7.jpg", "8.jpg"));
     EXPECT_EQ(files().read(social.avatarPath("8")), picture);
+    EXPECT_EQ(files().read(social.avatarPath("7")), picture);
     EXPECT_EQ(std::ranges::count(server.requests(), "/5000000000/picture?type=square"), 1);
+}
+
+TEST_F(SocialTest, AWholePictureIsKeptAsItCameAlsoWithBytesAfterItsEnd) {
+    const test::TempFolder made;
+    test::writePicture(made, "face.png", {20, 20}, 'Y');
+    const std::string picture = files().read((made.path() / "face.png").string()).value();
+    const std::string photo = photograph();
+    for (const std::string& body :
+         {photo, photo + "trailing bytes", picture + std::string(3, '\0'), restartingPhotograph()}) {
+        std::filesystem::remove(social.avatarPath("7"));
+        server.serve("/7/picture", {.body = body});
+        social.m_vFriends = {{.m_llUserID = 7}};
+        social.DownloadImage();
+        test::finishRequests(*this);
+        EXPECT_EQ(files().read(social.avatarPath("7")), body) << body.size() << " bytes";
+    }
 }
 
 TEST_F(SocialTest, AnIdCannotSteerItsAvatarOutOfTheSaveFolder) {
