@@ -143,6 +143,8 @@ void readObjective(const Json& json, LevelContent& level) {
 
 void readChances(const Json& root, LevelContent& level) {
     forEachNamed(pieceKinds(), root["gemSpawnChance"], [&](const OBJ& kind, const Json& weight) {
+        // It would come without its letter, or wearing a random piece's.
+        if (kind.key == kColourBomb) weight.refuse("a colour bomb is never dealt");
         level.spawnWeights.push_back({kind.key, weight.integer(), kind.colourVariants});
     });
     forEachNamed(pieceKinds(), root["colorObjChance"], [&](const OBJ& kind, const Json& range) {

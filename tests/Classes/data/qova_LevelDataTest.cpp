@@ -156,6 +156,7 @@ TEST_F(LevelDataTest, AFaultyFileIsRefusedWholeAndNamed) {
         {"E#@#0#@#", "K#@#3#C#", R"(board.pieces: only "CQ" can be a colour bomb, not "K#@#3#C#")"},
         {"E#@#0#@#", "CQ#@#0#@#", R"(board.pieces: "CQ" is always a colour bomb, not "CQ#@#0#@#")"},
         {"E#@#0#@#", "CQ#@#0#O#", R"(board.pieces: "CQ" is always a colour bomb, not "CQ#@#0#O#")"},
+        {R"("B": 0)", R"("B": 0, "CQ": 0)", "gemSpawnChance.CQ: a colour bomb is never dealt"},
         {R"("MAX": 6)", R"("max": 6)", "colorObjChance.K.MAX: missing"},
         // A dandelion that would be dealt with its count run out, and lose the level on the first move.
         {R"("MIN": 4)", R"("MIN": 0)", "colorObjChance.K.MIN: expected a count of 1 or more"},

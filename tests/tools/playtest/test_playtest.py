@@ -148,6 +148,11 @@ class Ends(PlaytestTest):
             level["colorObjChance"].update({key: {"MIN": least, "MAX": most} for key, (least, most) in members.items()})
             return number, level
 
+        def dealt(**weights: int) -> tuple[int, dict]:
+            level = shipped()
+            level["gemSpawnChance"].update(weights)
+            return 14, level
+
         def sized(width: int, height: int) -> tuple[int, dict]:
             """Plain cells dealt at random, played for a score that leaves most of the moves for the bonus."""
             number, level = objective(targetType=1, target=500, levelCondition=40)
@@ -197,6 +202,7 @@ class Ends(PlaytestTest):
                                                  'board.pieces: "CQ" is always a colour bomb, not "CQ#@#0#@#"'),
             "a lantern that clears a row": (board("pieces", "@#@#0#@#", first="CQ#@#0#H#"),
                                             'board.pieces: "CQ" is always a colour bomb, not "CQ#@#0#H#"'),
+            "lanterns dealt at random": (dealt(CQ=20), "gemSpawnChance.CQ: a colour bomb is never dealt"),
             "a lantern": (board("pieces", "@#@#0#@#", first="CQ#@#0#C#"), "ended"),
             "a snail that clears a column": (board("pieces", "@#@#0#@#", first="I#@#3#V#"), "ended"),
             "a crate with a colour bomb's letter": (board("pieces", "@#@#0#@#", first="G#@#0#C#"), "ended"),
