@@ -16,6 +16,9 @@ using engine::Json;
 // As a target's count: as many as the board starts with.
 constexpr int kAllOnBoard = -1;
 constexpr std::string_view kRandomPiece = "@";
+// The lantern, which is the only colour bomb there is: a long enough line leaves one, always with its letter.
+constexpr std::string_view kColourBomb = "CQ";
+constexpr std::string_view kColourBombLetter = "C";
 
 const std::vector<OBJ>& pieceKinds() {
     return qova_GameObjData::SharedGameObjData()->GetOBJData();
@@ -140,6 +143,8 @@ void readObjective(const Json& json, LevelContent& level) {
 
 void readChances(const Json& root, LevelContent& level) {
     forEachNamed(pieceKinds(), root["gemSpawnChance"], [&](const OBJ& kind, const Json& weight) {
+        // It would come without its letter, or wearing a random piece's.
+        if (kind.key == kColourBomb) weight.refuse("a colour bomb is never dealt");
         level.spawnWeights.push_back({kind.key, weight.integer(), kind.colourVariants});
     });
     forEachNamed(pieceKinds(), root["colorObjChance"], [&](const OBJ& kind, const Json& range) {
@@ -155,6 +160,19 @@ void readChances(const Json& root, LevelContent& level) {
     forEachNamed(actions, root["ActionChance"], [&](const ObjAction& action, const Json& weight) {
         level.actionWeights.push_back({action.key, weight.integer()});
     });
+}
+
+// The game makes no colour bomb but the lantern, and no other piece has the movements of going as one. Nor
+// has a lantern any look but its own, so it is always a colour bomb and never another special. A kind that
+// can be no special at all leaves any letter off.
+std::string skillFault(const std::string& code, std::string_view key, const OBJ* kind) {
+    const bool isBombLetter = UniqueIdentifier::GetObjSkillByID(code) == kColourBombLetter;
+    if (key == kColourBomb)
+        return isBombLetter ? ""
+                            : fmt::format("\"{}\" is always a colour bomb, not \"{}\"", kColourBomb, code);
+    if (isBombLetter && (!kind || kind->canBeSpecial))
+        return fmt::format("only \"{}\" can be a colour bomb, not \"{}\"", kColourBomb, code);
+    return "";
 }
 
 bool isMatchable(const OBJ& kind) {
@@ -180,6 +198,7 @@ void checkBoard(const Json& json, const LevelContent& level) {
     const qova_GameObjData& kinds = *qova_GameObjData::SharedGameObjData();
     bool hasTile = false;
     bool canMatch = false;
+    std::string letterFault;  // the first, named only once the board is otherwise sound
     for (int index = 0; index < level.cols * level.rows; ++index) {
         const std::string& code = level.pieces[index];
         const std::string key = UniqueIdentifier::GetObjKeyByID(code);
@@ -187,12 +206,14 @@ void checkBoard(const Json& json, const LevelContent& level) {
         const OBJ* kind = isDealt ? nullptr : kinds.find(key);
         if (!isDealt && !kind)
             return json["pieces"].refuse(fmt::format("no kind of piece is called \"{}\"", key));
+        if (letterFault.empty() && isPieceCode(code)) letterFault = skillFault(code, key, kind);
         if (!cells.GetGridByKey(UniqueIdentifier::GetGridKeyByID(level.tiles[index])).hasTile()) continue;
         hasTile = true;
         canMatch = canMatch || (kind ? isMatchable(*kind) : dealsMatchable(level));
     }
     if (!hasTile) return json["tiles"].refuse("every cell is a hole");
-    if (!canMatch) json["pieces"].refuse("nothing on the board can be matched");
+    if (!canMatch) return json["pieces"].refuse("nothing on the board can be matched");
+    if (!letterFault.empty()) json["pieces"].refuse(letterFault);
 }
 
 StarScores readStarScores(const Json& root) {

@@ -150,6 +150,13 @@ TEST_F(LevelDataTest, AFaultyFileIsRefusedWholeAndNamed) {
         {R"([" ", "E", "E#@#0#@#"])", R"(["G", "X", "CQ"])",
          "board.pieces: nothing on the board can be matched"},
         {"Q2#@#0#@#", "Q7#@#0#@#", R"(board.pieces: no kind of piece is called "Q7")"},
+        // A colour bomb is a lantern, and a lantern is always one.
+        {"E#@#0#@#", "E#@#0#C#", R"(board.pieces: only "CQ" can be a colour bomb, not "E#@#0#C#")"},
+        {"E#@#0#@#", "@#@#0#C#", R"(board.pieces: only "CQ" can be a colour bomb, not "@#@#0#C#")"},
+        {"E#@#0#@#", "K#@#3#C#", R"(board.pieces: only "CQ" can be a colour bomb, not "K#@#3#C#")"},
+        {"E#@#0#@#", "CQ#@#0#@#", R"(board.pieces: "CQ" is always a colour bomb, not "CQ#@#0#@#")"},
+        {"E#@#0#@#", "CQ#@#0#O#", R"(board.pieces: "CQ" is always a colour bomb, not "CQ#@#0#O#")"},
+        {R"("B": 0)", R"("B": 0, "CQ": 0)", "gemSpawnChance.CQ: a colour bomb is never dealt"},
         {R"("MAX": 6)", R"("max": 6)", "colorObjChance.K.MAX: missing"},
         // A dandelion that would be dealt with its count run out, and lose the level on the first move.
         {R"("MIN": 4)", R"("MIN": 0)", "colorObjChance.K.MIN: expected a count of 1 or more"},
@@ -176,6 +183,15 @@ TEST_F(LevelDataTest, AFaultyFileIsRefusedWholeAndNamed) {
     EXPECT_FALSE(level.InitLveleData(901));
     EXPECT_THAT(log.problems, ElementsAre("Level/901.json: not found"));
     EXPECT_EQ(state(), before);
+}
+
+// What a kind can wear, and letters that it cannot and so leaves off.
+TEST_F(LevelDataTest, ASpecialIsTakenOnAnyPieceThatCanWearIt) {
+    for (const std::string_view code :
+         {"CQ#@#0#C#", "@#@#0#X#", "K#@#3#H#", "I#@#0#O#", "E#@#0#Q#", "G#@#0#C#", "Q#@#0#V#"}) {
+        ASSERT_TRUE(readWith("E#@#0#@#", code)) << code;
+        EXPECT_EQ(level.GetGridPieces().at(5), code);
+    }
 }
 
 // The settings give the cells that go across the play area, and so the longest side that a screen shows.

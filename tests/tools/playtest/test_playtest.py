@@ -148,6 +148,11 @@ class Ends(PlaytestTest):
             level["colorObjChance"].update({key: {"MIN": least, "MAX": most} for key, (least, most) in members.items()})
             return number, level
 
+        def dealt(**weights: int) -> tuple[int, dict]:
+            level = shipped()
+            level["gemSpawnChance"].update(weights)
+            return 14, level
+
         def sized(width: int, height: int) -> tuple[int, dict]:
             """Plain cells dealt at random, played for a score that leaves most of the moves for the bonus."""
             number, level = objective(targetType=1, target=500, levelCondition=40)
@@ -188,6 +193,19 @@ class Ends(PlaytestTest):
             "crates only": (board("pieces", "G#@#0#@#"), "board.pieces: nothing on the board can be matched"),
             "a piece that no table knows": (board("pieces", "@#@#0#@#", first="Q9#@#0#@#"),
                                             'board.pieces: no kind of piece is called "Q9"'),
+            # Only a lantern is a colour bomb, and it always is one; other letters that a kind cannot wear are left off.
+            "random pieces dealt as colour bombs": (board("pieces", "@#@#0#C#"),
+                                                    'board.pieces: only "CQ" can be a colour bomb, not "@#@#0#C#"'),
+            "a berry dealt as a colour bomb": (board("pieces", "@#@#0#@#", first="A#@#0#C#"),
+                                               'board.pieces: only "CQ" can be a colour bomb, not "A#@#0#C#"'),
+            "a lantern that is no colour bomb": (board("pieces", "@#@#0#@#", first="CQ#@#0#@#"),
+                                                 'board.pieces: "CQ" is always a colour bomb, not "CQ#@#0#@#"'),
+            "a lantern that clears a row": (board("pieces", "@#@#0#@#", first="CQ#@#0#H#"),
+                                            'board.pieces: "CQ" is always a colour bomb, not "CQ#@#0#H#"'),
+            "lanterns dealt at random": (dealt(CQ=20), "gemSpawnChance.CQ: a colour bomb is never dealt"),
+            "a lantern": (board("pieces", "@#@#0#@#", first="CQ#@#0#C#"), "ended"),
+            "a snail that clears a column": (board("pieces", "@#@#0#@#", first="I#@#3#V#"), "ended"),
+            "a crate with a colour bomb's letter": (board("pieces", "@#@#0#@#", first="G#@#0#C#"), "ended"),
             "every piece held under ice": (board("subjoin", "I#0#0#"), "lost"),
             "one berry among crates": (board("pieces", "G#@#0#@#", first="A#@#0#@#"), "lost"),
             # A board must fit the play area at its cell size, nine cells across its shorter side.
