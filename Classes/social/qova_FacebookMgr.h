@@ -152,6 +152,6 @@ private:
     std::deque<Sending> awaited_;
     // Answered mail that the network may still hold. Read from the save on first use.
     std::optional<std::set<std::string>> answered_;
-    // Mail whose deletion this run has asked for.
+    // Mail whose deletion has been asked for since the login.
     std::set<std::string> deletionsAsked_;
 };

@@ -112,9 +112,11 @@ void qova_FacebookMgr::readText(int code, std::string_view text) {
     }
 }
 
-// The answered mail stays: the network may list it again at the next login.
+// The answered mail stays: the network may list it again at the next login. The deletions asked for do not,
+// as the logout may have dropped those that the network had yet to make.
 void qova_FacebookMgr::forgetFriends() {
     awaited_.clear();
+    deletionsAsked_.clear();
     m_vFriends.clear();
     m_vInvitableFriends.clear();
     m_vMessages.clear();

@@ -473,6 +473,24 @@ TEST_F(SocialTest, AnsweredMailThatTheNetworkStillListsIsDeletedOnceInEachRun) {
     EXPECT_TRUE(again.isAnswered("reply"));
 }
 
+// A logout may drop the deletions that the network had yet to make, as it drops the requests to friends.
+TEST_F(SocialTest, AnsweredMailThatTheNetworkStillListsIsDeletedAgainAfterALogout) {
+    const auto deletionsIn = [](const std::vector<std::string>& calls) {
+        return std::ranges::count(calls, std::string(R"(request(5000, "reply", ""))"));
+    };
+    logIn();
+    social.Agree2("reply", "7");
+    EXPECT_EQ(deletionsIn(java.takeCalls()), 1);
+
+    social.Logout();
+    tick();
+    EXPECT_EQ(deletionsIn(logIn()), 1);
+    social.upMessage();
+    tick();
+    EXPECT_EQ(deletionsIn(java.takeCalls()), 0);
+    EXPECT_TRUE(social.isAnswered("reply"));
+}
+
 TEST_F(SocialTest, AGiftStopsAtAHundredLivesAndNeverLowersThem) {
     for (const auto& [before, after] : {std::pair(95, 100), {100, 100}, {110, 110}}) {
         user().SetUserLives(before);
