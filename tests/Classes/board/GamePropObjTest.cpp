@@ -90,14 +90,9 @@ TEST_F(GamePropObjTest, TheBirdNeverActsAtOnceButWaitsAndThenIsUsed) {
 // The bottle, the rabbit and the horse take the whole board, so they stand on its middle cell wherever they
 // are dropped: on a tall board, and on one twice as wide as it is tall.
 TEST_F(GamePropObjTest, TheBottleTheRabbitAndTheHorseStandOnTheMiddleCell) {
-    struct Case {
-        int rows, cols;
-        Place middle;
-    };
-    for (const Case& shape : {Case{9, 7, {4, 3}}, Case{3, 6, {1, 3}}}) {
+    for (const BoardShape& shape : kMiddleCells) {
         SCOPED_TRACE(::testing::PrintToString(shape.middle));
-        Play play(*this,
-                  {.board = Rows(shape.rows, fmt::format("{}", fmt::join(Rows(shape.cols, "?"), " ")))});
+        Play play(*this, {.board = blankBoard(shape.rows, shape.cols)});
         qova_MapLayer& board = play.board();
         const Vec2 dropped = board.toWorld(board.positionOfItem(0, 0));
         const Vec2 middle = board.positionOfItem(shape.middle);

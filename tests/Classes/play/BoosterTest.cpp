@@ -288,13 +288,9 @@ TEST_F(Boosters, TheWandTakesEveryPieceOfTheAimedKindOnceAndPlaysOnce) {
 // The wand's picture stands on the middle cell of the board, on the shipped shape and on one twice as wide
 // as it is tall.
 TEST_F(Boosters, TheWandStandsOnTheMiddleCell) {
-    struct Case {
-        int rows, cols;
-        Place middle;
-    };
-    for (const Case& shape : {Case{9, 7, {4, 3}}, Case{3, 6, {1, 3}}}) {
+    for (const BoardShape& shape : kMiddleCells) {
         SCOPED_TRACE(::testing::PrintToString(shape.middle));
-        Rows board(shape.rows, fmt::format("{}", fmt::join(Rows(shape.cols, "?"), " ")));
+        Rows board = blankBoard(shape.rows, shape.cols);
         board.front().replace(0, 1, "A");
         start({.board = board}, 18);
         tap(slot(kWand));

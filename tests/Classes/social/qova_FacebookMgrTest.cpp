@@ -66,6 +66,16 @@ struct SocialTest : test::GameStage {
         return java.takeCalls();
     }
 
+    // Two gifts and two askings in the mailbox, and 3 lives.
+    void logInWithTwoOfEach() {
+        plugin.pages["/me/apprequests"] =
+            fmt::format(R"({{"data": [{}, {}, {}, {}]}})", mail("gift", LIFE_GIFT_OBJECT_ID),
+                        mail("gift 2", LIFE_GIFT_OBJECT_ID), mail("ask", LIFE_ASK_OBJECT_ID),
+                        mail("ask 2", LIFE_ASK_OBJECT_ID));
+        logIn();
+        user().SetUserLives(3);
+    }
+
     std::vector<std::string> mailbox() const {
         std::vector<std::string> ids;
         for (const auto& message : social.m_vMessages) ids.push_back(message.m_strMessageID);
@@ -329,12 +339,7 @@ TEST_F(SocialTest, OnlyAnAnswerThatIsStillAwaitedTakesEffectAndOnlyOnce) {
 }
 
 TEST_F(SocialTest, EachResultSettlesTheRequestThatItAnswers) {
-    plugin.pages["/me/apprequests"] =
-        fmt::format(R"({{"data": [{}, {}, {}, {}]}})", mail("gift", LIFE_GIFT_OBJECT_ID),
-                    mail("gift 2", LIFE_GIFT_OBJECT_ID), mail("ask", LIFE_ASK_OBJECT_ID),
-                    mail("ask 2", LIFE_ASK_OBJECT_ID));
-    logIn();
-    user().SetUserLives(3);
+    logInWithTwoOfEach();
     // All of them are sent before the first result comes back.
     social.AskLifeByFriends("7");
     social.AskLifeByFriends("8,9");
@@ -355,12 +360,7 @@ TEST_F(SocialTest, EachResultSettlesTheRequestThatItAnswers) {
 
 // Results say only what kind of request was sent, and the player may cancel any request in the plugin.
 TEST_F(SocialTest, AResultSettlesTheLastRequestSentAndNeverOneThatThePlayerCancelled) {
-    plugin.pages["/me/apprequests"] =
-        fmt::format(R"({{"data": [{}, {}, {}, {}]}})", mail("gift", LIFE_GIFT_OBJECT_ID),
-                    mail("gift 2", LIFE_GIFT_OBJECT_ID), mail("ask", LIFE_ASK_OBJECT_ID),
-                    mail("ask 2", LIFE_ASK_OBJECT_ID));
-    logIn();
-    user().SetUserLives(3);
+    logInWithTwoOfEach();
     const auto deleted = [this] {
         std::vector<std::string> ids;
         for (const std::string& call : java.takeCalls()) {

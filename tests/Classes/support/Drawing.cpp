@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace test {
 namespace {
@@ -68,6 +69,10 @@ std::string members(const Map& map, Format format) {
 }
 
 }  // namespace
+
+Rows blankBoard(int rows, int cols) {
+    return Rows(rows, fmt::format("{}", fmt::join(Rows(cols, "?"), " ")));
+}
 
 std::string Drawing::toJson() const {
     Symbols pieceCodes, cellCodes, attachmentCodes;

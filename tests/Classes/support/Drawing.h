@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/board/BoardTerms.h"
 #include "Classes/data/qova_LevelData.h"
 
 namespace test {
@@ -30,5 +31,16 @@ struct Drawing {
 
     std::string toJson() const;
 };
+
+// A board of plain pieces that line up with nothing.
+Rows blankBoard(int rows, int cols);
+
+// Boards on which the middle cell is row `rows` / 2, column `cols` / 2: the shipped shape, and one twice as
+// wide as it is tall.
+struct BoardShape {
+    int rows, cols;
+    Place middle;
+};
+inline constexpr BoardShape kMiddleCells[] = {{9, 7, {4, 3}}, {3, 6, {1, 3}}};
 
 }  // namespace test
