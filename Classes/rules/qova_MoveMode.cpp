@@ -51,8 +51,11 @@ void qova_MoveMode::update(float) {
         releaseForgottenMarks();
     } else if (!mapLayer->isFreeSwap && !busy::settling(*mapLayer)) {
         takeWaitingRequests();
-        takeStillTurn();
-        takeTutorialTurn();
+        // The pieces in the bottle are nobody's to line up, move or deal until they are back on their cells.
+        if (!holdsBottle()) {
+            takeStillTurn();
+            takeTutorialTurn();
+        }
     }
     removeObj();
 }
@@ -146,7 +149,7 @@ void qova_MoveMode::TouchEnded(const Touch&) {
 void qova_MoveMode::swapObj() {
     isInputAllowed = false;
     if (!swapFirst || !swapSecond || !swapFirst->isOnBoard() || !swapFirst->isCanMove()) return;
-    if (!reshufflePool.empty()) return;
+    if (isDealing()) return;
     qova_GameObj& first = *swapFirst;
     qova_GameObj& second = *swapSecond;
     if (!second.isCanMove()) return bump(first, second);
