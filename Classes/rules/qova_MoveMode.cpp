@@ -112,8 +112,10 @@ bool qova_MoveMode::TouchBegan(const Touch& touch) {
     return !swapFirst || swapFirst->getIsEnabeled();
 }
 
+// Not while the board waits to be dealt anew: the bird keeps cells, and the deal would put other pieces on
+// them.
 void qova_MoveMode::chooseForBird(qova_GameObj& piece) {
-    if (piece.isSpecial() || !mapLayer->acceptsPetSkill("D", piece.place())) return;
+    if (isReshuffling || piece.isSpecial() || !mapLayer->acceptsPetSkill("D", piece.place())) return;
     UserData& user = *UserData::sharedUserData();
     const bool isDemo = user.getBirdHelpGuide();
     std::vector<int> chosen = isDemo ? user.getbirdHelpSelectedObjPos() : user.getbirdSelectedObjPos();

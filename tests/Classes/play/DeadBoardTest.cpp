@@ -13,6 +13,7 @@ namespace {
 using namespace engine;
 
 constexpr int kBottle = 3;
+constexpr int kBird = 1004;
 
 // Each row and each column holds five colours, so no swap lines up three; a deal can.
 Drawing deadBoard() {
@@ -77,6 +78,20 @@ protected:
             EXPECT_TRUE(piece->isOnBoard() || piece->getIsRemove())
                 << "the piece from " << ::testing::PrintToString(piece->place()) << " is lost";
         }
+    }
+    // Tapped until the bird takes it, as a player would once its birds are up. Answers the piece that it
+    // took.
+    WeakPtr<qova_GameObj> chooseForTheBird(Place at) {
+        const std::size_t chosen = user().getbirdSelectedObjPos().size();
+        const bool isTaken = waitUntil(
+            [&] {
+                if (level().areBirdsFlying()) return false;
+                tap(cell(at));
+                return user().getbirdSelectedObjPos().size() > chosen;
+            },
+            5);
+        EXPECT_TRUE(isTaken) << ::testing::PrintToString(at);
+        return play_->at(at);
     }
     // Until the bottle is done and every piece that went in has landed again. Answers the cells that pieces
     // left for the bottle and that were dealt elsewhere, lined up or struck before they landed.
@@ -174,6 +189,27 @@ TEST_P(DeadBoard, WhatStrikesLeavesTheBoardWhole) {
         play_->rest();
         expectNoneLost(before);
     }
+}
+
+// The pieces that the player picked trade places, not whichever the deal has put on their cells since.
+TEST_P(DeadBoard, TheBirdSwapsThePiecesThatThePlayerChose) {
+    start(deadBoard(), kBird);
+    qova_GamePropObj& pet = *level().getPetProp();
+    while (!pet.isPetPropAble()) pet.UpProgress(true);
+    waitForTheMoment();
+    tap(pet.armature()->worldBounds().centre());
+    ASSERT_TRUE(user().getpropBirdSelected());
+
+    const Place one{0, 0}, other{4, 4};
+    const WeakPtr<qova_GameObj> first = chooseForTheBird(one);
+    const WeakPtr<qova_GameObj> second = chooseForTheBird(other);
+    ASSERT_TRUE(waitUntil([] { return !user().getpropBirdSelected(); }, 5));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->place(), other);
+    EXPECT_EQ(second->place(), one);
+    play_->rest();
+    EXPECT_FALSE(play_->board().objMatrix.any([](const qova_GameObj& piece) { return piece.getIsSelect(); }))
+        << "a piece still looks chosen";
 }
 
 std::string nameOf(const ::testing::TestParamInfo<Case>& row) {
