@@ -14,6 +14,7 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 
 # The python3 on the PATH may be one that cannot see the system's modules.
 find_program(SYSTEM_PYTHON python3 HINTS /usr/bin REQUIRED)

@@ -43,10 +43,10 @@ Vec2 acrossPages(Vec2 step) {
 Sprite* makeAvatar() {
     qova_FacebookMgr& social = *qova_FacebookMgr::GetInstance();
     if (!social.IsLogin()) return nullptr;
-    const std::string path = qova_FacebookMgr::avatarPath(std::to_string(social.GetMyselfInfo().m_llUserID));
-    PicturePtr picture = pictures().find(path);
+    const std::string id = std::to_string(social.GetMyselfInfo().m_llUserID);
+    PicturePtr picture = qova_FacebookMgr::findAvatar(id);
     if (!picture) return nullptr;
-    logDebug("{}", path);
+    logDebug("{}", qova_FacebookMgr::avatarPath(id));
 
     Sprite* avatar = Sprite::create(std::move(picture));
     Sprite* frame = Sprite::create("UI/Export/json/res/level_rank_bg.png");

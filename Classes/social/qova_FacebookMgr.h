@@ -12,6 +12,7 @@
 #include "Classes/app/Shared.h"
 #include "Classes/app/StringUtil.h"
 #include "engine/io/Http.h"
+#include "engine/render/Picture.h"
 
 struct FB_USERINFO {
     std::int64_t m_llUserID = 0;
@@ -94,6 +95,8 @@ public:
 
     // Where the picture of the player, a friend or an invitable friend lies once it has been fetched.
     static std::string avatarPath(std::string_view id);
+    // That picture; null until it has been fetched, and for a file there that is no picture to show.
+    static engine::PicturePtr findAvatar(std::string_view id);
     void DownloadMyImage();
     void DownloadImage();
     void DownloadInvitableImage();

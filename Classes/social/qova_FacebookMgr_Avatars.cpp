@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 
 using namespace engine;
 
@@ -18,26 +19,46 @@ std::string avatarFileName(std::string_view id) {
     return name + ".jpg";
 }
 
-// Whole, with pixels that can be read, and of a size that a picture may have. An answer can be anything at
-// all, a picture cut short too.
+// A face is drawn a few dozen points wide, and decoding a picture holds the frame, so a larger one is no
+// face.
+constexpr int kLargestAvatar = 2048;
+
+// Of a size that a face may have, whole, and asking no more of the decoder than that size needs. An answer
+// can be anything at all.
+bool isShowable(const std::filesystem::path& file, std::string& problem) {
+    const auto size = Image::measure(file, problem);
+    if (!size) return false;
+    if (std::max(size->width, size->height) > kLargestAvatar) {
+        problem = fmt::format("it is {} by {} pixels", size->width, size->height);
+        return false;
+    }
+    return Image::isSound(file, problem);
+}
+
+// With pixels that can be read, too.
 bool isPicture(const std::filesystem::path& file) {
     std::string problem;
-    if (Image::isWhole(file, problem) && Image::load(file, problem)) return true;
+    if (isShowable(file, problem) && Image::load(file, problem)) return true;
     logDebug("FacebookMgr::OnDownloadCallback Failed [not a picture: {}]", problem);
     return false;
 }
 
-// An earlier version kept whatever came, so a file that is there may be no picture, or only part of one.
+// An earlier version kept whatever came, so a file that is there may be no picture, only part of one, or one
+// that would hold the game while it decodes.
 bool isKept(std::string_view id) {
     const auto kept = files().find(qova_FacebookMgr::avatarPath(id));
     std::string problem;
-    return kept && Image::measure(*kept, problem) && Image::isWhole(*kept, problem);
+    return kept && isShowable(*kept, problem);
 }
 
 }  // namespace
 
 std::string qova_FacebookMgr::avatarPath(std::string_view id) {
     return files().saveFolder() / avatarFileName(id);
+}
+
+PicturePtr qova_FacebookMgr::findAvatar(std::string_view id) {
+    return isKept(id) ? pictures().find(avatarPath(id)) : nullptr;
 }
 
 void qova_FacebookMgr::DownloadMyImage() {

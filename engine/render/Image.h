@@ -32,10 +32,13 @@ public:
     // These two know PNG and JPEG, by content. Without an answer, `problem` says why.
     static std::optional<Size> measure(const std::filesystem::path& file, std::string& problem);
     static std::optional<Image> load(const std::filesystem::path& file, std::string& problem);
-    // Whether the file runs to the end of its picture: a PNG to its closing chunk, a JPEG through its scans
-    // to its end marker. Anything after that is allowed. A picture cut short still loads, with the rest made
-    // up, so a file that may have arrived in part is asked this first.
-    static bool isWhole(const std::filesystem::path& file, std::string& problem);
+    // Whether a file from outside may be decoded. It must run to the end of its picture: a PNG to its closing
+    // chunk, a JPEG through its scans to its end marker; anything after that is allowed. And it may ask no
+    // more of the decoder than a picture of its size needs: a JPEG holds at most 64 scans and 1000 segments,
+    // a PNG at most 16 packed texts, and data that unpacks to no more than twice its rows. A picture cut
+    // short still loads, with the rest made up, and a few hundred kilobytes can hold the decoder for minutes,
+    // so a file that comes from outside is asked this before anything decodes it.
+    static bool isSound(const std::filesystem::path& file, std::string& problem);
     // A failure is logged.
     bool savePng(const std::filesystem::path& file) const;
 

@@ -1,7 +1,6 @@
 #include "engine/render/Image.h"
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -54,60 +53,6 @@ std::optional<Size> measureJpeg(std::istream& in) {
     return std::nullopt;
 }
 
-std::uint32_t bigEndian(std::string_view bytes, std::size_t at, int count) {
-    std::uint32_t number = 0;
-    while (count-- > 0) number = number << 8 | static_cast<std::uint8_t>(bytes[at++]);
-    return number;
-}
-
-constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
-
-bool reachesPngEnd(std::string_view bytes) {
-    // Each chunk: its length, its type, the data and a checksum.
-    constexpr std::size_t kFraming = 12;
-    std::size_t at = kPngSignature.size();
-    while (bytes.size() - at >= kFraming) {
-        const std::uint32_t length = bigEndian(bytes, at, 4);
-        if (length > bytes.size() - at - kFraming) return false;
-        const bool isLast = bytes.substr(at + 4, 4) == "IEND";
-        at += kFraming + length;
-        if (isLast) return true;
-    }
-    return false;
-}
-
-// Markers without a length: inside a scan's coded data, a stuffed zero and the restarts; elsewhere, the start
-// of the image and the temporary marker.
-bool isLoneJpegMarker(int marker) {
-    return marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8);
-}
-
-// Segment by segment and through the coded data of every scan, for the end marker after a scan. Bytes that
-// belong to no segment are stepped over, as decoders do.
-bool reachesJpegEnd(std::string_view bytes) {
-    constexpr int kEndOfImage = 0xd9;
-    constexpr int kStartOfScan = 0xda;
-    bool hasScan = false;
-    std::size_t at = 2;
-    while (at + 1 < bytes.size()) {
-        const int marker = static_cast<std::uint8_t>(bytes[at + 1]);
-        if (static_cast<std::uint8_t>(bytes[at]) != 0xff || marker == 0xff) {
-            ++at;
-        } else if (marker == kEndOfImage) {
-            return hasScan;
-        } else if (isLoneJpegMarker(marker)) {
-            at += 2;
-        } else {
-            if (at + 4 > bytes.size()) return false;
-            const std::uint32_t length = bigEndian(bytes, at + 2, 2);
-            if (length < 2) return false;
-            hasScan = hasScan || marker == kStartOfScan;
-            at += 2 + length;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<Image> takeSurface(SDL_Surface* surface) {
@@ -142,18 +87,6 @@ std::optional<Image> Image::load(const std::filesystem::path& file, std::string&
     auto image = takeSurface(IMG_Load_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE));
     if (!image) problem = fmt::format("its pixels cannot be read ({})", SDL_GetError());
     return image;
-}
-
-bool Image::isWhole(const std::filesystem::path& file, std::string& problem) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    bool isWhole = false;
-    if (bytes.starts_with("\xff\xd8"))
-        isWhole = reachesJpegEnd(bytes);
-    else if (bytes.starts_with(kPngSignature))
-        isWhole = reachesPngEnd(bytes);
-    if (!isWhole) problem = "it is no whole PNG or JPEG";
-    return isWhole;
 }
 
 bool Image::savePng(const std::filesystem::path& file) const {

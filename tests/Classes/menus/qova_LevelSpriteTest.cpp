@@ -1,5 +1,7 @@
 #include "Classes/social/qova_FacebookMgr.h"
+#include "engine/io/Files.h"
 #include "tests/Classes/support/MenuStage.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/Pictures.h"
 
 namespace {
@@ -79,6 +81,17 @@ TEST_F(LevelButtonTest, TheMarkerIsThePlayersPictureAndMayComeFromThePageBelow) 
     EXPECT_EQ(marker.size(), (Size{50, 50}));
     EXPECT_THAT(marker.position(), IsNear(Vec2(0, -70)));
     EXPECT_THAT(takeHeard(), ElementsAre("change_map_zorder:5"));
+}
+
+TEST_F(LevelButtonTest, APictureOfThePlayerThatWouldHoldTheGameWhileItDecodesIsNoMarker) {
+    plugin.loggedIn = true;
+    qova_FacebookMgr::GetInstance()->m_myselfInfo.m_llUserID = 42;
+    // Left by an earlier version, which kept it.
+    ASSERT_TRUE(files().save("42.jpg", test::greyJpeg(50, 50, true, 20000)));
+    qova_LevelSprite& button = animated(5);
+    button.createMe();
+    EXPECT_EQ(button.findChild<Sprite>(qova_LevelSprite::kMarkerTag)->picture(),
+              pictures().get("UI/LevelUI/me.png"));
 }
 
 }  // namespace

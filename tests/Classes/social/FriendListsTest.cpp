@@ -13,6 +13,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/Classes/support/MenuStage.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WebServer.h"
 
@@ -107,13 +108,16 @@ struct FriendListsTest : MenuStage {
 };
 
 TEST_F(FriendListsTest, AsksTheFriendsNotAskedTodayWithTheirPicturesOrTheDefaultFace) {
+    // Left by an earlier version, which kept it.
+    ASSERT_TRUE(files().save("8.jpg", greyJpeg(50, 50, true, 20000)));
     logIn();
     user().SetAskMessageTime("10");
     auto dialog = open(qova_AskLife::create());
     const auto rows = all<qova_AskInfo>();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(faceOf(*rows[0], "7"), Face::Fetched);
-    EXPECT_EQ(faceOf(*rows[1], "8"), Face::Default) << "a file that is no picture";
+    EXPECT_EQ(faceOf(*rows[1], "8"), Face::Default)
+        << "an answer that is no picture, and a file that holds the game";
     EXPECT_EQ(faceOf(*rows[2], "9"), Face::Default) << "no file";
     EXPECT_EQ(openDialogs(), 1);
     EXPECT_TRUE(std::ranges::all_of(rows, ticked) && dialog->isAllSelected());

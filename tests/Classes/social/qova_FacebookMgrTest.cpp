@@ -9,6 +9,7 @@
 #include "tests/Classes/support/GameStage.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WebServer.h"
 
@@ -22,27 +23,6 @@ using testing::IsEmpty;
 std::string mail(const char* id, const char* object) {
     return fmt::format(R"({{"id": "{}", "from": {{"id": "7", "name": "Ann"}}, "object": {{"id": "{}"}}}})",
                        id, object);
-}
-
-// Two blocks of eight by eight, with a restart marker between them, as some cameras write them. Each block's
-// data holds a stuffed 0xff.
-std::string restartingPhotograph() {
-    const auto segment = [](int marker, std::string_view body) {
-        const auto length = static_cast<char>(body.size() + 2);
-        return std::string{'\xff', static_cast<char>(marker), '\0', length}.append(body);
-    };
-    const std::string ones(64, '\1');
-    // A block is the one-bit code of a six-bit DC difference, the one-bit code of a ten-bit AC coefficient,
-    // and the two-bit end of block, all value bits set: 20 bits, the middle eight of them a whole 0xff.
-    const std::string dc = std::string{'\0', '\1'} + std::string(15, '\0') + '\6';
-    const std::string ac =
-        std::string{'\x10', '\1', '\1'} + std::string(14, '\0') + std::string{'\x0a', '\0'};
-    const std::string block("\x7e\xff\x00\xef", 4);
-    return std::string("\xff\xd8") + segment(0xdb, '\0' + ones) +
-           segment(0xc0, std::string("\x08\x00\x08\x00\x10\x01\x01\x11\x00", 9)) + segment(0xc4, dc) +
-           segment(0xc4, ac) + segment(0xdd, std::string("\0\1", 2)) +
-           segment(0xda, std::string("\x01\x01\x00\x00\x3f\x00", 6)) + block + "\xff\xd0" + block +
-           "\xff\xd9";
 }
 
 struct SocialTest : test::GameStage {
@@ -601,7 +581,8 @@ TEST_F(SocialTest, AWholePictureIsKeptAsItCameAlsoWithBytesAfterItsEnd) {
     const std::string picture = files().read((made.path() / "face.png").string()).value();
     const std::string photo = photograph();
     for (const std::string& body :
-         {photo, photo + "trailing bytes", picture + std::string(3, '\0'), restartingPhotograph()}) {
+         {photo, photo + "trailing bytes", picture + std::string(3, '\0'), test::restartingJpeg(),
+          test::greyJpeg(50, 50, true), test::greyJpeg(2048, 2048, false)}) {
         std::filesystem::remove(social.avatarPath("7"));
         server.serve("/7/picture", {.body = body});
         social.m_vFriends = {{.m_llUserID = 7}};
@@ -609,6 +590,39 @@ TEST_F(SocialTest, AWholePictureIsKeptAsItCameAlsoWithBytesAfterItsEnd) {
         test::finishRequests(*this);
         EXPECT_EQ(files().read(social.avatarPath("7")), body) << body.size() << " bytes";
     }
+}
+
+TEST_F(SocialTest, APictureThatWouldHoldTheGameWhileItDecodesIsNoAvatarAndIsFetchedAgain) {
+    const test::TempFolder made;
+    test::writePicture(made, "face.png", {20, 20}, 'Y');
+    const std::string picture = files().read((made.path() / "face.png").string()).value();
+    const std::string rows(50 * (1 + 50 * 4), '\0');
+    // Each scan sends the decoder through the whole picture: at 2048 by 2048 pixels, these 200 KB would keep
+    // it busy for seconds.
+    const std::string emptyScans = test::greyJpeg(50, 50, true, 20000);
+    const std::string runOn = test::pngFile({.width = 50, .height = 50}, rows + std::string(16 << 20, '\0'));
+    for (const std::string& body :
+         {emptyScans, test::greyJpeg(2048, 2048, false, 63), test::greyJpeg(2056, 8, false), runOn,
+          test::pngFile({.width = 50, .height = 50}, rows, test::packedTexts(17))}) {
+        std::filesystem::remove(social.avatarPath("7"));
+        server.serve("/7/picture", {.body = body});
+        social.m_vFriends = {{.m_llUserID = 7}};
+        social.DownloadImage();
+        test::finishRequests(*this);
+        EXPECT_THAT(savedFiles(), IsEmpty()) << body.size() << " bytes";
+    }
+
+    // Left by an earlier version, which kept them.
+    ASSERT_TRUE(files().save("5000000000.jpg", runOn));
+    ASSERT_TRUE(files().save("7.jpg", emptyScans));
+    server.serve("/5000000000/picture", {.body = picture});
+    server.serve("/7/picture", {.body = picture});
+    social.m_myselfInfo.m_llUserID = 5'000'000'000;
+    social.DownloadMyImage();
+    social.DownloadImage();
+    test::finishRequests(*this);
+    EXPECT_TRUE(files().read(social.avatarPath("5000000000")) == picture);
+    EXPECT_TRUE(files().read(social.avatarPath("7")) == picture);
 }
 
 TEST_F(SocialTest, AnIdCannotSteerItsAvatarOutOfTheSaveFolder) {

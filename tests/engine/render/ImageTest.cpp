@@ -1,0 +1,82 @@
+#include "engine/render/Image.h"
+
+#include "engine/io/Files.h"
+#include "tests/support/PictureFiles.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+using namespace engine;
+using namespace test;
+using testing::HasSubstr;
+
+std::string repeated(std::string_view piece, int count) {
+    std::string pieces;
+    for (int i = 0; i < count; ++i) pieces += piece;
+    return pieces;
+}
+
+// Right after the start of the image.
+std::string withSegments(const std::string& jpeg, const std::string& segments) {
+    return std::string(jpeg).insert(2, segments);
+}
+
+// The rows of a picture of four by four, each its filter byte and four clear pixels.
+const std::string kClearRows(4 * (1 + 4 * 4), '\0');
+
+struct ImageSoundness : Stage {
+    std::filesystem::path write(std::string_view bytes) const {
+        EXPECT_TRUE(files().save("picture", bytes));
+        return saveFolder.path() / "picture";
+    }
+};
+
+TEST_F(ImageSoundness, PicturesAsEncodersWriteThemAreSoundAndDecode) {
+    writePicture(saveFolder, "saved.png", {30, 20});
+    const std::pair<const char*, std::string> cases[] = {
+        {"a photograph", files().read((bakedResources() / "UI/MapUI/chapter_2.jpg").string()).value()},
+        {"a PNG", files().read((saveFolder.path() / "saved.png").string()).value()},
+        {"progressive", greyJpeg(40, 24, true)},
+        {"baseline, one scan for each channel", greyJpeg(40, 24, false)},
+        {"restarts and stuffed bytes", restartingJpeg()},
+        {"as many scans as may be", greyJpeg(16, 16, true, 59)},
+        {"as many segments as may be",
+         withSegments(greyJpeg(16, 16, true), repeated(jpegSegment(0xfe, "x"), 990))},
+        {"texts, as many packed as may be",
+         pngFile({}, kClearRows, pngChunk("tEXt", std::string("Title\0a", 7)) + packedTexts(16))},
+        // Four passes of one row each, a filter byte and a byte of pixels each: four times the plain picture.
+        {"interlaced", pngFile({.width = 5, .height = 1, .depth = 1, .colourType = 0, .interlaced = true},
+                               std::string(8, '\0'))},
+        {"data that unpacks to twice its rows", pngFile({}, kClearRows + kClearRows)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const auto file = write(bytes);
+        std::string problem;
+        EXPECT_TRUE(Image::isSound(file, problem)) << name << ": " << problem;
+        EXPECT_TRUE(Image::load(file, problem)) << name << ": " << problem;
+    }
+}
+
+TEST_F(ImageSoundness, FilesThatWouldHoldTheDecoderForLongAreNot) {
+    const std::pair<std::string, std::string> cases[] = {
+        // The decoder would go through the picture 20005 times, a few milliseconds each at this size.
+        {greyJpeg(2048, 2048, true, 20000), "it holds more than 64 scans"},
+        {greyJpeg(16, 16, true, 60), "it holds more than 64 scans"},
+        {greyJpeg(16, 16, false, 63), "it holds more than 64 scans"},
+        {withSegments(greyJpeg(16, 16, true), repeated(jpegSegment(0xfe, "x"), 991)),
+         "more than 1000 segments"},
+        // Some kilobytes, that the decoder would unpack to 16 MB after the last row.
+        {pngFile({}, kClearRows + std::string(16 << 20, '\0')),
+         "its data unpacks to more than twice its rows"},
+        {pngFile({}, kClearRows + std::string(kClearRows.size() + 1, '\0')), "more than twice its rows"},
+        {pngFile({}, kClearRows, packedTexts(17)), "it holds more than 16 packed texts"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        std::string problem;
+        EXPECT_FALSE(Image::isSound(write(bytes), problem)) << reason;
+        EXPECT_THAT(problem, HasSubstr(reason));
+    }
+}
+
+}  // namespace
