@@ -1,8 +1,11 @@
 #include "Classes/app/Shared.h"
 
+#include "engine/core/Immortal.h"
+
 std::vector<void (*)()>& shared::destroyers() {
-    static std::vector<void (*)()> all;
-    return all;
+    // A destructor that runs at exit may still make an instance.
+    static engine::Immortal<std::vector<void (*)()>> all;
+    return *all;
 }
 
 void destroyAllShared() {
