@@ -60,9 +60,9 @@ public:
     void endGame();
     void doClear() { stopAllActions(); }
 
-    // While a dialog that the player opened over the level stands (the pause dialog, a shop), the clock
-    // stands still and nothing ends the level; the board plays on. The level is held while any of them holds
-    // it, and each lets go when it says so or when it leaves, whichever way it goes.
+    // While a dialog that the player opened over the level stands (the pause dialog, the booster shop), the
+    // clock stands still and nothing ends the level; the board plays on. The level is held while any of them
+    // holds it, and each lets go when it says so or when it leaves, whichever way it goes.
     void holdFor(engine::Node& dialog);
     void letGo(const engine::Node& dialog);
     bool isHeld() const;

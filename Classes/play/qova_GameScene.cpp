@@ -64,8 +64,9 @@ void qova_GameScene::openShop() {
     qova_BuyGoldLayer* shop = qova_BuyGoldLayer::create();
     // Without a shop, the dialog that asked for it stays on.
     if (!shop) return;
+    // It need not hold the level: in play it opens over the booster shop, which holds it and stays, hidden,
+    // until the gold shop has gone, or over the offer of more moves, when the level has stopped already.
     director().runningScene()->addChild(shop, kShopZ, dialogTag::kGoldShop);
-    gameLayer->holdFor(*shop);
     notifications().post(note::kShopOpened);
 }
 

@@ -38,6 +38,7 @@ public:
     // Does nothing when the file is loaded. A missing or broken one is a miss and adds nothing.
     void load(std::string_view file);
     void forget(std::string_view file);
+    void forgetAll() { files_.clear(); }
 
     // Null when no loaded file has it; that counts as no miss.
     std::shared_ptr<const ArmatureData> find(std::string_view name) const;

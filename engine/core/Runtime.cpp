@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/ArmatureLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
 #include "engine/core/Generator.h"
@@ -55,6 +56,8 @@ std::unique_ptr<Runtime> Runtime::start(const RuntimeOptions& options, std::stri
 Runtime::~Runtime() {
     director().shutDown();
     forgetUnusedArt();
+    // The next runtime may read other resource folders, in which the same name describes another armature.
+    armatures().forgetAll();
     audio().shutDown();
     store().close();
     isRunning = false;

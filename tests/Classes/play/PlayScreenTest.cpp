@@ -609,14 +609,17 @@ TEST_F(PlayScreen, ATimeBonusGivesTwoSecondsOnce) {
 
 // The pause dialog holds the clock, and nothing ends the level under it; Resume goes on from there.
 TEST_F(PlayScreen, TheClockStartsWithTheFirstMoveAndStandsStillWhilePaused) {
-    start(timed(lineOfA(), 5));
+    start(timed(lineOfA(), 8));
     wait(3);
-    EXPECT_EQ(level().timeLeft, 5);
+    EXPECT_EQ(level().timeLeft, 8);
     lineUp();
     wait(2);
+    // Paused as a second begins, so that the clock is a whole second from counting it.
+    const int counted = level().timeLeft;
+    ASSERT_TRUE(waitUntil([&] { return level().timeLeft < counted; }, 2));
     const int left = level().timeLeft;
-    ASSERT_GT(left, 0);
-    ASSERT_LT(left, 5);
+    ASSERT_GT(left, 2);
+    ASSERT_LT(left, 8);
 
     tap(named("PauseBtn"));
     wait(kSettle);
@@ -629,31 +632,68 @@ TEST_F(PlayScreen, TheClockStartsWithTheFirstMoveAndStandsStillWhilePaused) {
 
     tap(named("btn_resume"));
     EXPECT_EQ(level().timeLeft, left);
-    wait(kSettle);
+    wait(1);
+    EXPECT_EQ(level().timeLeft, left - 1) << "from the tap on, not from the end of the dialog's clip";
     EXPECT_EQ(count<qova_PauseLayer>(), 0);
     EXPECT_TRUE(playScene().takesMoves());
     waitForDialog(dialogTag::kContinue);
     EXPECT_EQ(level().timeLeft, 0);
 }
 
-// The last move's cascade plays on under the dialog, but the offer of more moves waits until it has gone.
-TEST_F(PlayScreen, TheLastMoveOffersMoreOnlyOnceThePauseIsOver) {
-    start(withMoves(lineOfA(), 1));
-    lineUp();
-    tap(named("PauseBtn"));
-    wait(5);
-    EXPECT_TRUE(level().isLimitReached);
-    EXPECT_EQ(count<qova_ContinueLayer>(), 0);
-    EXPECT_EQ(count<qova_PauseLayer>(), 1);
+// The last move's cascade plays on under the dialog, and whatever it brings about waits until the dialog has
+// gone: the level is neither won nor lost under it.
+TEST_F(PlayScreen, NothingEndsTheLevelUnderThePauseDialog) {
+    struct Case {
+        const char* name;
+        Drawing drawing;
+        int ending;
+    };
+    const Case cases[] = {
+        {"the last move", withMoves(lineOfA(), 1), dialogTag::kContinue},
+        {"a target that the cascade meets", withTarget(lineOfA(), TargetType::Pieces, R"({"A":3})"),
+         dialogTag::kWin},
+        {"dandelions that run out", withCountdowns(lineOfA()), dialogTag::kContinue},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        start(row.drawing);
+        lineUp();
+        tap(named("PauseBtn"));
+        wait(5);
+        EXPECT_FALSE(level().isCompleted);
+        EXPECT_EQ(scene().findChild(row.ending), nullptr);
+        EXPECT_EQ(count<qova_PauseLayer>(), 1);
 
-    tap(named("btn_resume"));
-    waitForDialog(dialogTag::kContinue);
-    EXPECT_EQ(count<qova_PauseLayer>(), 0);
-    EXPECT_EQ(count<qova_ContinueLayer>(), 1);
+        tap(named("btn_resume"));
+        waitForDialog(row.ending, 30);
+        EXPECT_EQ(count<qova_PauseLayer>(), 0);
+    }
 }
 
-// However the dialog goes, the level is given back: the board takes a move and the clock runs again.
-TEST_F(PlayScreen, EveryWayOutOfThePauseDialogGivesTheLevelBack) {
+// The end of the intro turns the touches on, also under a pause dialog opened during it; the board takes no
+// move all the same until Resume.
+TEST_F(PlayScreen, APauseDuringTheIntroHoldsTheBoardUntilResume) {
+    qova_GameScene* play = enterLevelOne();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(waitUntil([this] { return scene().findNode("PauseBtn") != nullptr; }, 5));
+    ASSERT_FALSE(play->isTouchEnabled()) << "the intro is over";
+    tap(named("PauseBtn"));
+    ASSERT_TRUE(waitUntil([play] { return play->isTouchEnabled(); }, 10));
+    wait(kSettle);
+    EXPECT_EQ(count<qova_PauseLayer>(), 1);
+    EXPECT_FALSE(play->takesMoves());
+
+    tap(named("btn_resume"));
+    wait(kSettle);
+    ASSERT_TRUE(play->takesMoves());
+    const int moves = play->getGameLayer()->movesLeft;
+    playtest::makeSwap(*this, *play->getMapLayer(), {{0, 2}, {0, 3}});
+    EXPECT_EQ(play->getGameLayer()->movesLeft, moves - 1);
+}
+
+// However the dialog goes, it gives back the touches that it took, and once it has gone it holds the level no
+// longer: the board takes a move and the clock runs again.
+TEST_F(PlayScreen, EveryWayOutOfThePauseDialogGivesTheTouchesBack) {
     struct Case {
         const char* name;
         std::function<void(qova_PauseLayer&)> leave;

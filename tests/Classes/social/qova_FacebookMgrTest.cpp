@@ -7,10 +7,10 @@
 #include "Classes/social/qova_FacebookInterface.h"
 #include "engine/io/Files.h"
 #include "tests/Classes/support/GameStage.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/SaveLog.h"
 #include "tests/support/WebServer.h"
 
 namespace {
@@ -479,58 +479,38 @@ TEST_F(SocialTest, AGiftStopsAtAHundredLivesAndNeverLowersThem) {
     }
 }
 
-// The game may be killed at any step of taking a gift. Once the network has been told to delete the mail,
-// the save holds both that it was answered and its lives: the network may still list it after a restart.
-TEST(SocialSaveTest, AGiftIsSavedTogetherWithItsLivesBeforeItsMailIsDeleted) {
+// The game may be killed between any two commits, and the network may still list a mail after a restart. So
+// the mark that a mail is answered, and the lives of a gift, are saved in one commit before the network is
+// asked to delete the mail: a save that held the mark alone would lose the lives, and one that held the lives
+// alone would pay them again.
+TEST_F(SocialTest, AnAnswerIsSavedWithItsLivesInOneCommitBeforeItsMailIsDeleted) {
     struct Case {
         const char* mail;
-        void (qova_FacebookMgr::*answer)(std::string, std::string);
-        // The game is killed when this is posted: as the mail is deleted, or when the lives have come.
-        const char* killedAt;
+        std::function<void(qova_FacebookMgr&, std::string, std::string)> answer;
+        int lives;
     };
-    const std::string mails = fmt::format(R"({{"data": [{}, {}]}})", mail("gift", LIFE_GIFT_OBJECT_ID),
-                                          mail("reply", LIFE_REPLY_OBJECT_ID));
-    for (const Case& row : {Case{"gift", &qova_FacebookMgr::ReplySendFriends, "facebook_up_message"},
-                            {"reply", &qova_FacebookMgr::Agree2, "facebook_up_message"},
-                            {"gift", &qova_FacebookMgr::ReplySendFriends, "notify_life_modify"},
-                            {"reply", &qova_FacebookMgr::Agree2, "notify_life_modify"}}) {
-        SCOPED_TRACE(fmt::format("{} killed at {}", row.mail, row.killedAt));
-        const test::TempFolder save;
-        const auto play =
-            [&](const std::function<void(test::Rig&, test::JavaSide&, qova_FacebookMgr&)>& body) {
-                test::Rig rig({.saveFolder = &save});
-                test::JavaSide java;
-                test::RecordingActivity activity{java};
-                test::ScriptedPlugin plugin{java};
-                plugin.pages["/me/apprequests"] = mails;
-                qova_FacebookMgr& social = *qova_FacebookMgr::GetInstance();
-                social.Login();
-                rig.tick(3);
-                ASSERT_EQ(social.m_vMessages.size(), 2);
-                java.takeCalls();
-                body(rig, java, social);
-            };
-        test::runInChild(
-            [&] {
-                play([&](test::Rig& rig, test::JavaSide&, qova_FacebookMgr& social) {
-                    UserData::sharedUserData()->SetUserLives(3);
-                    rig.scene().observe(row.killedAt, [](int) { test::killThisChild(); });
-                    (social.*row.answer)(row.mail, "7");
-                    rig.tick(2);
-                    ADD_FAILURE() << "the gift was not taken";
-                });
-            },
-            test::ChildEnd::IsKilled);
-        test::runInChild([&] {
-            play([&](test::Rig& rig, test::JavaSide& java, qova_FacebookMgr& social) {
-                EXPECT_TRUE(social.isAnswered(row.mail));
-                EXPECT_EQ(UserData::sharedUserData()->GetUserLives(), 13);
-                (social.*row.answer)(row.mail, "7");
-                rig.tick(2);
-                EXPECT_THAT(java.takeCalls(), IsEmpty());
-                EXPECT_EQ(UserData::sharedUserData()->GetUserLives(), 13);
-            });
+    const Case cases[] = {{"gift", &qova_FacebookMgr::ReplySendFriends, 13},
+                          {"reply", &qova_FacebookMgr::Agree2, 13},
+                          {"ask", &qova_FacebookMgr::AgreeSendFriends, 3}};
+    logIn();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.mail);
+        user().SetUserLives(3);
+        tick();
+        test::SaveLog log(saveFolder.path());
+        std::optional<int> beforeDeletion;
+        const std::string deletion = fmt::format(R"(request(5000, "{}", ""))", row.mail);
+        scene().observe("facebook_up_message", [&](int) {
+            if (!beforeDeletion && std::ranges::count(java.takeCalls(), deletion) == 1)
+                beforeDeletion = log.takeCommits();
         });
+        row.answer(social, row.mail, "7");
+        tick(2);
+        EXPECT_EQ(beforeDeletion, 1);
+        EXPECT_EQ(log.takeCommits(), 0) << "after the deletion";
+        EXPECT_EQ(user().GetUserLives(), row.lives);
+        EXPECT_TRUE(social.isAnswered(row.mail));
+        notifications().stopObserving(scene(), "facebook_up_message");
     }
 }
 

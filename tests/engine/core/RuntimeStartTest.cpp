@@ -1,5 +1,6 @@
 #include <gtest/gtest-spi.h>
 
+#include "engine/animation/ArmatureLibrary.h"
 #include "engine/io/Store.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Stage.h"
@@ -41,6 +42,18 @@ TEST(RuntimeStart, WhatIsWrittenWhileShuttingDownIsThereInTheNextProcess) {
         EXPECT_EQ(store().getInt("gold"), 5);
         EXPECT_EQ(wallClock().localNow().year, 2030);
     });
+}
+
+// Its resources may be other ones, and only they describe an armature.
+TEST(RuntimeStart, TheNextOneInTheProcessFindsNoArmatureOfTheLast) {
+    {
+        const Rig rig;
+        rig.resources.write("toad.ExportJson", R"({"armatures": {"toad": {"bones": []}}})");
+        armatures().load("toad.ExportJson");
+        ASSERT_NE(armatures().find("toad"), nullptr);
+    }
+    const Rig rig;
+    EXPECT_EQ(armatures().find("toad"), nullptr);
 }
 
 TEST(ChildProcess, WhateverGoesWrongInTheChildFailsTheTest) {
