@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/JpegMarkers.h"
 #include "engine/render/SdlSurface.h"
 
 namespace engine {
@@ -30,19 +31,17 @@ std::optional<Size> measurePng(std::istream& in) {
     return in ? std::optional(Size{width, height}) : std::nullopt;
 }
 
-// Three markers in the range of the frame headers stand for tables instead.
-bool startsJpegFrame(int marker) {
-    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-}
-
+// To the first frame header, segment by segment as the decoder steps, or it might read a frame that the
+// decoder steps over. A byte that belongs to no segment ends the walk: the decoder would step over it.
 std::optional<Size> measureJpeg(std::istream& in) {
     if (readNumber(in, 2) != 0xffd8) return std::nullopt;
     while (in.get() == 0xff) {
         while (in.peek() == 0xff) in.get();
         const int marker = in.get();
+        if (jpeg::isLoneMarker(marker)) continue;
         const std::uint32_t length = readNumber(in, 2);
         if (length < 2) break;
-        if (startsJpegFrame(marker)) {
+        if (jpeg::startsFrame(marker)) {
             in.ignore(1);  // bits per sample
             const auto height = static_cast<float>(readNumber(in, 2));
             const auto width = static_cast<float>(readNumber(in, 2));

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/JpegMarkers.h"
 
 namespace engine {
 namespace {
@@ -29,12 +30,6 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, int count) {
 constexpr int kMostJpegSegments = 1000;
 constexpr int kMostJpegScans = 64;
 
-// Markers without a length: inside a scan's coded data, a stuffed zero and the restarts; elsewhere, the start
-// of the image and the temporary marker.
-bool isLoneJpegMarker(int marker) {
-    return marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8);
-}
-
 // Segment by segment and through the coded data of every scan, for the end marker after a scan. Bytes that
 // belong to no segment are stepped over, as decoders do. Empty for a sound file.
 std::string jpegProblem(std::string_view bytes) {
@@ -49,7 +44,7 @@ std::string jpegProblem(std::string_view bytes) {
             ++at;
         } else if (marker == kEndOfImage) {
             return scans > 0 ? "" : std::string(kNotWhole);
-        } else if (isLoneJpegMarker(marker)) {
+        } else if (jpeg::isLoneMarker(marker)) {
             at += 2;
         } else {
             if (at + 4 > bytes.size()) break;

@@ -26,6 +26,16 @@ std::string jpegSegment(int marker, std::string_view body) {
     return std::string{'\xff', static_cast<char>(marker)} + bigEndian(body.size() + 2, 2) + std::string(body);
 }
 
+std::string jpegBehindTemporaryMarker(std::string_view hidden, std::string_view shown) {
+    // The length that such a reader sees counts its own two bytes.
+    return std::string("\xff\xd8\xff\x01") + bigEndian(hidden.size(), 2) + std::string(hidden.substr(2)) +
+           std::string(shown.substr(2));
+}
+
+std::string jpegWithFirstComment(std::string_view jpeg, std::string_view text) {
+    return std::string("\xff\xd8\xff\x01") + jpegSegment(0xfe, text) + std::string(jpeg.substr(2));
+}
+
 std::string greyJpeg(int width, int height, bool progressive, int firstScans) {
     const int channels = progressive ? 1 : 3;
     std::string frame = '\x08' + bigEndian(height, 2) + bigEndian(width, 2) + static_cast<char>(channels);

@@ -16,6 +16,12 @@ std::string greyJpeg(int width, int height, bool progressive, int firstScans = 1
 std::string restartingJpeg();
 // A JPEG segment: its marker, its length and its body.
 std::string jpegSegment(int marker, std::string_view body);
+// Two JPEGs in one, after a temporary marker, which has no length. A reader that gives it one steps over
+// `hidden` to the frame of `shown`; the decoder steps into `hidden` and decodes that.
+std::string jpegBehindTemporaryMarker(std::string_view hidden, std::string_view shown);
+// `jpeg` with a comment of `text` as its first segment, after a temporary marker, which has no length. A
+// reader that gives it one loses its way.
+std::string jpegWithFirstComment(std::string_view jpeg, std::string_view text);
 
 struct PngHeader {
     int width = 4;

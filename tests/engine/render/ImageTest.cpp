@@ -79,4 +79,14 @@ TEST_F(ImageSoundness, FilesThatWouldHoldTheDecoderForLongAreNot) {
     }
 }
 
+TEST_F(ImageSoundness, TheSizeIsThatOfTheFrameThatTheDecoderReads) {
+    // A reader that gave the temporary marker a length would take this for a picture of 8 by 8.
+    const auto hidden = write(jpegBehindTemporaryMarker(greyJpeg(2056, 8, true), greyJpeg(8, 8, true)));
+    std::string problem;
+    EXPECT_EQ(Image::measure(hidden, problem), std::nullopt) << "a byte after the marker is in no segment";
+    // Lone markers where they do no harm.
+    const auto lone = write(withSegments(greyJpeg(40, 24, true), std::string("\xff\x01\xff\xd0", 4)));
+    EXPECT_EQ(Image::measure(lone, problem), (Size{40, 24})) << problem;
+}
+
 }  // namespace
