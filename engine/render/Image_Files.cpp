@@ -52,6 +52,28 @@ std::optional<Size> measureJpeg(std::istream& in) {
     return std::nullopt;
 }
 
+enum class Kind { Png, Jpeg };
+
+struct Measured {
+    Kind kind;
+    Size size;
+};
+
+std::optional<Measured> measureFile(const std::filesystem::path& file, std::string& problem) {
+    std::ifstream in(file, std::ios::binary);
+    const Kind kind = in.peek() == 0xff ? Kind::Jpeg : Kind::Png;
+    const auto size = kind == Kind::Jpeg ? measureJpeg(in) : measurePng(in);
+    if (!size) {
+        problem = "it is neither a PNG nor a JPEG";
+        return std::nullopt;
+    }
+    if (std::min(size->width, size->height) < 1 || std::max(size->width, size->height) > kLargestPicture) {
+        problem = fmt::format("it claims to be {} by {} pixels", size->width, size->height);
+        return std::nullopt;
+    }
+    return Measured{kind, *size};
+}
+
 }  // namespace
 
 std::optional<Image> takeSurface(SDL_Surface* surface) {
@@ -68,22 +90,20 @@ std::optional<Image> takeSurface(SDL_Surface* surface) {
 }
 
 std::optional<Size> Image::measure(const std::filesystem::path& file, std::string& problem) {
-    std::ifstream in(file, std::ios::binary);
-    const auto size = in.peek() == 0xff ? measureJpeg(in) : measurePng(in);
-    if (!size) {
-        problem = "it is neither a PNG nor a JPEG";
-        return std::nullopt;
-    }
-    if (std::min(size->width, size->height) < 1 || std::max(size->width, size->height) > kLargestPicture) {
-        problem = fmt::format("it claims to be {} by {} pixels", size->width, size->height);
-        return std::nullopt;
-    }
-    return size;
+    const auto measured = measureFile(file, problem);
+    return measured ? std::optional(measured->size) : std::nullopt;
 }
 
 std::optional<Image> Image::load(const std::filesystem::path& file, std::string& problem) {
-    if (!measure(file, problem)) return std::nullopt;
-    auto image = takeSurface(IMG_Load_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE));
+    const auto measured = measureFile(file, problem);
+    if (!measured) return std::nullopt;
+    // With the decoder of the kind that was measured. Left to guess, the library takes a JPEG that it finds a
+    // little odd for a picture of some other kind, of any size and any cost, that nothing here has looked at.
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_Surface* surface = nullptr;
+    if (source) surface = measured->kind == Kind::Jpeg ? IMG_LoadJPG_RW(source) : IMG_LoadPNG_RW(source);
+    if (source) SDL_RWclose(source);
+    auto image = takeSurface(surface);
     if (!image) problem = fmt::format("its pixels cannot be read ({})", SDL_GetError());
     return image;
 }

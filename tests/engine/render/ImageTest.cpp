@@ -89,4 +89,19 @@ TEST_F(ImageSoundness, TheSizeIsThatOfTheFrameThatTheDecoderReads) {
     EXPECT_EQ(Image::measure(lone, problem), (Size{40, 24})) << problem;
 }
 
+TEST_F(ImageSoundness, APictureIsDecodedAsTheKindThatWasMeasured) {
+    // A JPEG of 50 by 50 with a drawing in its comment, which a drawing of any size may take any time to
+    // draw. Some readers lose their way at the temporary marker before it; padded, the comment's length holds
+    // no zero byte that would stop them finding the drawing.
+    std::string drawing =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='60'><rect width='60' height='60'/></svg>";
+    drawing.resize(0x2020 - 2, ' ');
+    const auto file = write(jpegWithFirstComment(greyJpeg(50, 50, true), drawing));
+    std::string problem;
+    EXPECT_TRUE(Image::isSound(file, problem)) << problem;
+    const auto image = Image::load(file, problem);
+    ASSERT_TRUE(image) << problem;
+    EXPECT_EQ(std::pair(image->width(), image->height()), std::pair(50, 50));
+}
+
 }  // namespace
