@@ -30,6 +30,13 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, int count) {
 constexpr int kMostJpegSegments = 1000;
 constexpr int kMostJpegScans = 64;
 
+// No camera, editor or network codes a photograph arithmetically, and that decoder goes on decoding after the
+// data has ended, so that each empty scan costs as much as a full one: a kilobyte of them kept it busy for
+// seconds.
+bool isCodedArithmetically(int marker) {
+    return jpeg::startsFrame(marker) && marker >= 0xc9;
+}
+
 // Segment by segment and through the coded data of every scan, for the end marker after a scan. Bytes that
 // belong to no segment are stepped over, as decoders do. Empty for a sound file.
 std::string jpegProblem(std::string_view bytes) {
@@ -54,6 +61,7 @@ std::string jpegProblem(std::string_view bytes) {
                 return fmt::format("it holds more than {} segments", kMostJpegSegments);
             if (marker == kStartOfScan && ++scans > kMostJpegScans)
                 return fmt::format("it holds more than {} scans", kMostJpegScans);
+            if (isCodedArithmetically(marker)) return "it is coded arithmetically";
             at += 2 + length;
         }
     }

@@ -65,6 +65,20 @@ std::string greyJpeg(int width, int height, bool progressive, int firstScans) {
     return file + "\xff\xd9";
 }
 
+std::string arithmeticJpeg(int width, int height, int scans) {
+    std::string frame = '\x08' + bigEndian(height, 2) + bigEndian(width, 2) + '\x04';
+    std::string scan = "\x04";
+    for (const char channel : {1, 2, 3, 4}) {
+        frame += std::string{channel, 0x11, 0};
+        scan += std::string{channel, 0};
+    }
+    scan += std::string(3, '\0');
+    std::string file =
+        "\xff\xd8" + jpegSegment(0xdb, '\0' + std::string(64, '\1')) + jpegSegment(0xca, frame);
+    for (int i = 0; i < scans; ++i) file += jpegSegment(0xda, scan);
+    return file + "\xff\xd9";
+}
+
 std::string restartingJpeg() {
     const std::string ones(64, '\1');
     // A block is the one-bit code of a six-bit DC difference, the one-bit code of a ten-bit AC coefficient,

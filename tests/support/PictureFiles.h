@@ -11,6 +11,8 @@ namespace test {
 // `firstScans` times, all but the last without data, as no encoder writes it: the decoder goes through the
 // whole picture for each.
 std::string greyJpeg(int width, int height, bool progressive, int firstScans = 1);
+// Four channels coded arithmetically, in `scans` scans of their first coefficients, none with data.
+std::string arithmeticJpeg(int width, int height, int scans);
 // Two blocks of eight by eight, with a restart marker between them, as some cameras write them. Each block's
 // data holds a stuffed 0xff.
 std::string restartingJpeg();

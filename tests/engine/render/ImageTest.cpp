@@ -66,6 +66,8 @@ TEST_F(ImageSoundness, FilesThatWouldHoldTheDecoderForLongAreNot) {
         {greyJpeg(16, 16, false, 63), "it holds more than 64 scans"},
         {withSegments(greyJpeg(16, 16, true), repeated(jpegSegment(0xfe, "x"), 991)),
          "more than 1000 segments"},
+        // A kilobyte, through which the decoder would decode 16 million blocks of nothing.
+        {arithmeticJpeg(2048, 2048, 64), "it is coded arithmetically"},
         // Some kilobytes, that the decoder would unpack to 16 MB after the last row.
         {pngFile({}, kClearRows + std::string(16 << 20, '\0')),
          "its data unpacks to more than twice its rows"},
