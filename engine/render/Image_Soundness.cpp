@@ -70,8 +70,13 @@ std::string jpegProblem(std::string_view bytes) {
 
 constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
-// Texts that may be packed. The decoder unpacks each as it reads it, to megabytes.
-constexpr int kMostPackedTexts = 16;
+// Texts that may be packed, and colour profiles, which always are. The decoder unpacks each as it reads it,
+// to megabytes, and every profile, though a picture has one at most.
+constexpr int kMostPackedChunks = 16;
+
+bool isPacked(std::string_view type) {
+    return type == "zTXt" || type == "iTXt" || type == "iCCP";
+}
 
 // Where each pass of an interlaced picture starts, and every how many pixels it takes one.
 struct Pass {
@@ -146,7 +151,7 @@ std::string pngProblem(std::string_view bytes) {
     constexpr std::size_t kFraming = 12;
     Unpacking data;
     double mostData = 0;  // until the header says
-    int packedTexts = 0;
+    int packedChunks = 0;
     std::size_t at = kPngSignature.size();
     while (bytes.size() - at >= kFraming) {
         const std::uint32_t length = bigEndian(bytes, at, 4);
@@ -159,8 +164,8 @@ std::string pngProblem(std::string_view bytes) {
         if (type == "IHDR") mostData = 2 * unpackedSize(body);
         if (type == "IDAT" && !data.take(body, mostData))
             return "its data unpacks to more than twice its rows";
-        if ((type == "zTXt" || type == "iTXt") && ++packedTexts > kMostPackedTexts)
-            return fmt::format("it holds more than {} packed texts", kMostPackedTexts);
+        if (isPacked(type) && ++packedChunks > kMostPackedChunks)
+            return fmt::format("it holds more than {} packed texts and profiles", kMostPackedChunks);
     }
     return std::string(kNotWhole);
 }

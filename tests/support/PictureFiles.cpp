@@ -129,4 +129,16 @@ std::string packedTexts(int count) {
     return chunks;
 }
 
+std::string colourProfiles(int count, std::uint32_t size) {
+    // The version, the class of a display, RGB against XYZ, the signature, and the light of D50.
+    std::string profile = bigEndian(size, 4) + std::string(4, '\0') + bigEndian(0x02100000, 4) +
+                          "mntrRGB XYZ " + std::string(12, '\0') + "acsp" + std::string(28, '\0') +
+                          bigEndian(0xf6d6, 4) + bigEndian(0x10000, 4) + bigEndian(0xd32d, 4);
+    profile.resize(size, '\0');
+    const std::string chunk = pngChunk("iCCP", std::string("icc\0\0", 5) + packed(profile));
+    std::string chunks;
+    for (int i = 0; i < count; ++i) chunks += chunk;
+    return chunks;
+}
+
 }  // namespace test

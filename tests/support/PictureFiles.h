@@ -1,6 +1,7 @@
 // Picture files put together byte by byte, as an encoder writes them or as nobody should.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,7 @@ std::string pngChunk(std::string_view type, std::string_view data);
 std::string packed(std::string_view bytes);
 // Text chunks, half of them of the kind that is always packed, half of the kind that may be.
 std::string packedTexts(int count);
+// Colour profiles for RGB of `size` bytes, nothing but their header filled in.
+std::string colourProfiles(int count, std::uint32_t size);
 
 }  // namespace test

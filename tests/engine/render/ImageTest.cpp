@@ -43,8 +43,10 @@ TEST_F(ImageSoundness, PicturesAsEncodersWriteThemAreSoundAndDecode) {
         {"as many scans as may be", greyJpeg(16, 16, true, 59)},
         {"as many segments as may be",
          withSegments(greyJpeg(16, 16, true), repeated(jpegSegment(0xfe, "x"), 990))},
-        {"texts, as many packed as may be",
-         pngFile({}, kClearRows, pngChunk("tEXt", std::string("Title\0a", 7)) + packedTexts(16))},
+        {"texts and a profile, as many packed as may be",
+         pngFile(
+             {}, kClearRows,
+             pngChunk("tEXt", std::string("Title\0a", 7)) + colourProfiles(1, 1 << 16) + packedTexts(15))},
         // Four passes of one row each, a filter byte and a byte of pixels each: four times the plain picture.
         {"interlaced", pngFile({.width = 5, .height = 1, .depth = 1, .colourType = 0, .interlaced = true},
                                std::string(8, '\0'))},
@@ -72,7 +74,9 @@ TEST_F(ImageSoundness, FilesThatWouldHoldTheDecoderForLongAreNot) {
         {pngFile({}, kClearRows + std::string(16 << 20, '\0')),
          "its data unpacks to more than twice its rows"},
         {pngFile({}, kClearRows + std::string(kClearRows.size() + 1, '\0')), "more than twice its rows"},
-        {pngFile({}, kClearRows, packedTexts(17)), "it holds more than 16 packed texts"},
+        {pngFile({}, kClearRows, packedTexts(17)), "it holds more than 16 packed texts and profiles"},
+        // The decoder would unpack each of these to 8 MB.
+        {pngFile({}, kClearRows, colourProfiles(17, 7'999'996)), "more than 16 packed texts and profiles"},
     };
     for (const auto& [bytes, reason] : cases) {
         std::string problem;
