@@ -44,7 +44,7 @@ Sprite* makeAvatar() {
     qova_FacebookMgr& social = *qova_FacebookMgr::GetInstance();
     if (!social.IsLogin()) return nullptr;
     const std::string id = std::to_string(social.GetMyselfInfo().m_llUserID);
-    PicturePtr picture = qova_FacebookMgr::findAvatar(id);
+    PicturePtr picture = social.findAvatar(id);
     if (!picture) return nullptr;
     logDebug("{}", qova_FacebookMgr::avatarPath(id));
 

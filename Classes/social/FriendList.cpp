@@ -50,7 +50,7 @@ void addAvatar(Node& background, float x, std::string_view id, Fallback fallback
     placeOn(*frame, background, x, kFrameLift);
     background.addChild(frame, kFrameZ);
     // The picture may not have arrived yet, or the network may have sent something else in its place.
-    if (PicturePtr picture = qova_FacebookMgr::findAvatar(id)) {
+    if (PicturePtr picture = qova_FacebookMgr::GetInstance()->findAvatar(id)) {
         Sprite* face = Sprite::create(std::move(picture));
         const Size size = face->size();
         face->setScale(kFaceSize / std::max({size.width, size.height, 1.0f}));

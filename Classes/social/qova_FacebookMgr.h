@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -96,7 +98,7 @@ public:
     // Where the picture of the player, a friend or an invitable friend lies once it has been fetched.
     static std::string avatarPath(std::string_view id);
     // That picture; null until it has been fetched, and for a file there that is no picture to show.
-    static engine::PicturePtr findAvatar(std::string_view id);
+    engine::PicturePtr findAvatar(std::string_view id);
     void DownloadMyImage();
     void DownloadImage();
     void DownloadInvitableImage();
@@ -139,6 +141,8 @@ private:
     void keepAnswered();
     void fetchAvatar(std::int64_t userId);
     void fetchAvatar(std::string_view id, const std::string& url);
+    // Whether the file of that picture is there and fit to show.
+    bool isKept(std::string_view id);
 
     bool m_bDataRequested = false;
     std::string m_strScreenShotPath;
@@ -157,4 +161,12 @@ private:
     std::optional<std::set<std::string>> answered_;
     // Mail whose deletion has been asked for since the login.
     std::set<std::string> deletionsAsked_;
+    // What was found of each picture's file, as it was then. Finding out reads all of it, which takes up to a
+    // tenth of a second, and a list may show one friend's picture in a hundred rows.
+    struct KeptFile {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written;
+        bool isShowable = false;
+    };
+    std::map<std::string, KeptFile, std::less<>> keptFiles_;
 };

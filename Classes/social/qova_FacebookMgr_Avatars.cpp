@@ -43,15 +43,24 @@ bool isPicture(const std::filesystem::path& file) {
     return false;
 }
 
+}  // namespace
+
 // An earlier version kept whatever came, so a file that is there may be no picture, only part of one, or one
 // that would hold the game while it decodes.
-bool isKept(std::string_view id) {
-    const auto kept = files().find(qova_FacebookMgr::avatarPath(id));
-    std::string problem;
-    return kept && isShowable(*kept, problem);
+bool qova_FacebookMgr::isKept(std::string_view id) {
+    const std::string path = avatarPath(id);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return false;
+    const auto written = std::filesystem::last_write_time(path, error);
+    if (error) return false;
+    KeptFile& kept = keptFiles_[path];
+    if (kept.size != size || kept.written != written) {
+        std::string problem;
+        kept = {.size = size, .written = written, .isShowable = isShowable(path, problem)};
+    }
+    return kept.isShowable;
 }
-
-}  // namespace
 
 std::string qova_FacebookMgr::avatarPath(std::string_view id) {
     return files().saveFolder() / avatarFileName(id);
@@ -91,5 +100,7 @@ void qova_FacebookMgr::OnDownloadCallback(const std::string& fileName, const Htt
         logDebug("FacebookMgr::OnDownloadCallback Failed [{}]", response.ok() ? "no body" : response.error);
         return;
     }
-    files().save(fileName, response.body, isPicture);
+    // Under a file system that tells the time to the second, a new file may look like the one it replaces.
+    if (files().save(fileName, response.body, isPicture))
+        keptFiles_.erase((files().saveFolder() / fileName).string());
 }

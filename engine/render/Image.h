@@ -35,9 +35,10 @@ public:
     // Whether a file from outside may be decoded. It must run to the end of its picture: a PNG to its closing
     // chunk, a JPEG through its scans to its end marker; anything after that is allowed. And it may ask no
     // more of the decoder than a picture of its size needs: a JPEG holds at most 64 scans and 1000 segments,
-    // a PNG at most 16 packed texts, and data that unpacks to no more than twice its rows. A picture cut
-    // short still loads, with the rest made up, and a few hundred kilobytes can hold the decoder for minutes,
-    // so a file that comes from outside is asked this before anything decodes it.
+    // none coded arithmetically, a PNG at most 16 packed texts and colour profiles, and data that unpacks to
+    // no more than twice its rows. A picture cut short still loads, with the rest made up, and a few hundred
+    // kilobytes can hold the decoder for minutes, so a file that comes from outside is asked this before
+    // anything decodes it.
     static bool isSound(const std::filesystem::path& file, std::string& problem);
     // A failure is logged.
     bool savePng(const std::filesystem::path& file) const;

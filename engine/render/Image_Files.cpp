@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/JpegMarkers.h"
 #include "engine/render/SdlSurface.h"
 
 namespace engine {
@@ -30,19 +31,17 @@ std::optional<Size> measurePng(std::istream& in) {
     return in ? std::optional(Size{width, height}) : std::nullopt;
 }
 
-// Three markers in the range of the frame headers stand for tables instead.
-bool startsJpegFrame(int marker) {
-    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-}
-
+// To the first frame header, segment by segment as the decoder steps, or it might read a frame that the
+// decoder steps over. A byte that belongs to no segment ends the walk: the decoder would step over it.
 std::optional<Size> measureJpeg(std::istream& in) {
     if (readNumber(in, 2) != 0xffd8) return std::nullopt;
     while (in.get() == 0xff) {
         while (in.peek() == 0xff) in.get();
         const int marker = in.get();
+        if (jpeg::isLoneMarker(marker)) continue;
         const std::uint32_t length = readNumber(in, 2);
         if (length < 2) break;
-        if (startsJpegFrame(marker)) {
+        if (jpeg::startsFrame(marker)) {
             in.ignore(1);  // bits per sample
             const auto height = static_cast<float>(readNumber(in, 2));
             const auto width = static_cast<float>(readNumber(in, 2));
@@ -51,6 +50,28 @@ std::optional<Size> measureJpeg(std::istream& in) {
         in.ignore(length - 2);
     }
     return std::nullopt;
+}
+
+enum class Kind { Png, Jpeg };
+
+struct Measured {
+    Kind kind;
+    Size size;
+};
+
+std::optional<Measured> measureFile(const std::filesystem::path& file, std::string& problem) {
+    std::ifstream in(file, std::ios::binary);
+    const Kind kind = in.peek() == 0xff ? Kind::Jpeg : Kind::Png;
+    const auto size = kind == Kind::Jpeg ? measureJpeg(in) : measurePng(in);
+    if (!size) {
+        problem = "it is neither a PNG nor a JPEG";
+        return std::nullopt;
+    }
+    if (std::min(size->width, size->height) < 1 || std::max(size->width, size->height) > kLargestPicture) {
+        problem = fmt::format("it claims to be {} by {} pixels", size->width, size->height);
+        return std::nullopt;
+    }
+    return Measured{kind, *size};
 }
 
 }  // namespace
@@ -69,22 +90,20 @@ std::optional<Image> takeSurface(SDL_Surface* surface) {
 }
 
 std::optional<Size> Image::measure(const std::filesystem::path& file, std::string& problem) {
-    std::ifstream in(file, std::ios::binary);
-    const auto size = in.peek() == 0xff ? measureJpeg(in) : measurePng(in);
-    if (!size) {
-        problem = "it is neither a PNG nor a JPEG";
-        return std::nullopt;
-    }
-    if (std::min(size->width, size->height) < 1 || std::max(size->width, size->height) > kLargestPicture) {
-        problem = fmt::format("it claims to be {} by {} pixels", size->width, size->height);
-        return std::nullopt;
-    }
-    return size;
+    const auto measured = measureFile(file, problem);
+    return measured ? std::optional(measured->size) : std::nullopt;
 }
 
 std::optional<Image> Image::load(const std::filesystem::path& file, std::string& problem) {
-    if (!measure(file, problem)) return std::nullopt;
-    auto image = takeSurface(IMG_Load_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE));
+    const auto measured = measureFile(file, problem);
+    if (!measured) return std::nullopt;
+    // With the decoder of the kind that was measured. Left to guess, the library takes a JPEG that it finds a
+    // little odd for a picture of some other kind, of any size and any cost, that nothing here has looked at.
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_Surface* surface = nullptr;
+    if (source) surface = measured->kind == Kind::Jpeg ? IMG_LoadJPG_RW(source) : IMG_LoadPNG_RW(source);
+    if (source) SDL_RWclose(source);
+    auto image = takeSurface(surface);
     if (!image) problem = fmt::format("its pixels cannot be read ({})", SDL_GetError());
     return image;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/JpegMarkers.h"
 
 namespace engine {
 namespace {
@@ -29,10 +30,11 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, int count) {
 constexpr int kMostJpegSegments = 1000;
 constexpr int kMostJpegScans = 64;
 
-// Markers without a length: inside a scan's coded data, a stuffed zero and the restarts; elsewhere, the start
-// of the image and the temporary marker.
-bool isLoneJpegMarker(int marker) {
-    return marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8);
+// No camera, editor or network codes a photograph arithmetically, and that decoder goes on decoding after the
+// data has ended, so that each empty scan costs as much as a full one: a kilobyte of them kept it busy for
+// seconds.
+bool isCodedArithmetically(int marker) {
+    return jpeg::startsFrame(marker) && marker >= 0xc9;
 }
 
 // Segment by segment and through the coded data of every scan, for the end marker after a scan. Bytes that
@@ -49,7 +51,7 @@ std::string jpegProblem(std::string_view bytes) {
             ++at;
         } else if (marker == kEndOfImage) {
             return scans > 0 ? "" : std::string(kNotWhole);
-        } else if (isLoneJpegMarker(marker)) {
+        } else if (jpeg::isLoneMarker(marker)) {
             at += 2;
         } else {
             if (at + 4 > bytes.size()) break;
@@ -59,6 +61,7 @@ std::string jpegProblem(std::string_view bytes) {
                 return fmt::format("it holds more than {} segments", kMostJpegSegments);
             if (marker == kStartOfScan && ++scans > kMostJpegScans)
                 return fmt::format("it holds more than {} scans", kMostJpegScans);
+            if (isCodedArithmetically(marker)) return "it is coded arithmetically";
             at += 2 + length;
         }
     }
@@ -67,8 +70,13 @@ std::string jpegProblem(std::string_view bytes) {
 
 constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
-// Texts that may be packed. The decoder unpacks each as it reads it, to megabytes.
-constexpr int kMostPackedTexts = 16;
+// Texts that may be packed, and colour profiles, which always are. The decoder unpacks each as it reads it,
+// to megabytes, and every profile, though a picture has one at most.
+constexpr int kMostPackedChunks = 16;
+
+bool isPacked(std::string_view type) {
+    return type == "zTXt" || type == "iTXt" || type == "iCCP";
+}
 
 // Where each pass of an interlaced picture starts, and every how many pixels it takes one.
 struct Pass {
@@ -143,7 +151,7 @@ std::string pngProblem(std::string_view bytes) {
     constexpr std::size_t kFraming = 12;
     Unpacking data;
     double mostData = 0;  // until the header says
-    int packedTexts = 0;
+    int packedChunks = 0;
     std::size_t at = kPngSignature.size();
     while (bytes.size() - at >= kFraming) {
         const std::uint32_t length = bigEndian(bytes, at, 4);
@@ -156,8 +164,8 @@ std::string pngProblem(std::string_view bytes) {
         if (type == "IHDR") mostData = 2 * unpackedSize(body);
         if (type == "IDAT" && !data.take(body, mostData))
             return "its data unpacks to more than twice its rows";
-        if ((type == "zTXt" || type == "iTXt") && ++packedTexts > kMostPackedTexts)
-            return fmt::format("it holds more than {} packed texts", kMostPackedTexts);
+        if (isPacked(type) && ++packedChunks > kMostPackedChunks)
+            return fmt::format("it holds more than {} packed texts and profiles", kMostPackedChunks);
     }
     return std::string(kNotWhole);
 }

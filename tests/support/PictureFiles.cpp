@@ -26,6 +26,16 @@ std::string jpegSegment(int marker, std::string_view body) {
     return std::string{'\xff', static_cast<char>(marker)} + bigEndian(body.size() + 2, 2) + std::string(body);
 }
 
+std::string jpegBehindTemporaryMarker(std::string_view hidden, std::string_view shown) {
+    // The length that such a reader sees counts its own two bytes.
+    return std::string("\xff\xd8\xff\x01") + bigEndian(hidden.size(), 2) + std::string(hidden.substr(2)) +
+           std::string(shown.substr(2));
+}
+
+std::string jpegWithFirstComment(std::string_view jpeg, std::string_view text) {
+    return std::string("\xff\xd8\xff\x01") + jpegSegment(0xfe, text) + std::string(jpeg.substr(2));
+}
+
 std::string greyJpeg(int width, int height, bool progressive, int firstScans) {
     const int channels = progressive ? 1 : 3;
     std::string frame = '\x08' + bigEndian(height, 2) + bigEndian(width, 2) + static_cast<char>(channels);
@@ -52,6 +62,20 @@ std::string greyJpeg(int width, int height, bool progressive, int firstScans) {
     } else {
         for (const int channel : {2, 3}) file += scanHeader(channel, 0, 63, 0) + data;
     }
+    return file + "\xff\xd9";
+}
+
+std::string arithmeticJpeg(int width, int height, int scans) {
+    std::string frame = '\x08' + bigEndian(height, 2) + bigEndian(width, 2) + '\x04';
+    std::string scan = "\x04";
+    for (const char channel : {1, 2, 3, 4}) {
+        frame += std::string{channel, 0x11, 0};
+        scan += std::string{channel, 0};
+    }
+    scan += std::string(3, '\0');
+    std::string file =
+        "\xff\xd8" + jpegSegment(0xdb, '\0' + std::string(64, '\1')) + jpegSegment(0xca, frame);
+    for (int i = 0; i < scans; ++i) file += jpegSegment(0xda, scan);
     return file + "\xff\xd9";
 }
 
@@ -102,6 +126,18 @@ std::string packedTexts(int count) {
         chunks += i % 2 == 0 ? pngChunk("zTXt", std::string("Comment\0\0", 9) + packed("a note"))
                              : pngChunk("iTXt", std::string("Comment\0\1\0\0\0", 12) + packed("a note"));
     }
+    return chunks;
+}
+
+std::string colourProfiles(int count, std::uint32_t size) {
+    // The version, the class of a display, RGB against XYZ, the signature, and the light of D50.
+    std::string profile = bigEndian(size, 4) + std::string(4, '\0') + bigEndian(0x02100000, 4) +
+                          "mntrRGB XYZ " + std::string(12, '\0') + "acsp" + std::string(28, '\0') +
+                          bigEndian(0xf6d6, 4) + bigEndian(0x10000, 4) + bigEndian(0xd32d, 4);
+    profile.resize(size, '\0');
+    const std::string chunk = pngChunk("iCCP", std::string("icc\0\0", 5) + packed(profile));
+    std::string chunks;
+    for (int i = 0; i < count; ++i) chunks += chunk;
     return chunks;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/Classes/support/MenuStage.h"
+#include "tests/support/FileOpenings.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WebServer.h"
@@ -267,6 +268,33 @@ TEST_F(FriendListsTest, TheMailboxAnswersEachKindOfMailOnceAndSurvivesItsOwnRefr
     EXPECT_FALSE(isOpen(mailbox));
     EXPECT_EQ(openDialogs(), 0) << "the mailbox is undimmed once";
     EXPECT_EQ(dimOpacity(), 0);
+}
+
+TEST_F(FriendListsTest, AFriendsPictureIsReadOnceForAllTheirMailAndAgainWhenANewOneHasCome) {
+    // Left by an earlier version, which kept it.
+    ASSERT_TRUE(files().save("8.jpg", greyJpeg(50, 50, true, 20000)));
+    logIn();
+    social.m_vMessages.assign(150, {.m_llFromID = 8, .m_strObjectID = LIFE_ASK_OBJECT_ID});
+    // Finding out whether a picture may be shown reads all of it, and the login has found out about this one.
+    FileOpenings openings(files().saveFolder());
+    open(qova_MailLayer::create());
+    EXPECT_EQ(openings.take("8.jpg"), 0);
+    EXPECT_EQ(faceOf(*all<qova_MailInfo>().at(149), "8"), Face::Default);
+
+    const TempFolder made;
+    writePicture(made, "face.png", {50, 50}, 'Y');
+    server.serve("/8/picture", {.body = files().read((made.path() / "face.png").string()).value()});
+    social.DownloadImage();
+    finishRequests(*this);
+    openings.take("8.jpg");
+    for (const int refresh : {1, 2}) {
+        notifications().post("facebook_up_message");
+        EXPECT_LE(openings.take("8.jpg"), refresh == 1 ? 3 : 0) << "to check it, measure it and show it";
+        const auto rows = all<qova_MailInfo>();
+        ASSERT_EQ(rows.size(), 150);
+        EXPECT_EQ(faceOf(*rows[0], "8"), Face::Fetched);
+        EXPECT_EQ(faceOf(*rows[149], "8"), Face::Fetched);
+    }
 }
 
 TEST_F(FriendListsTest, AnAnswerCancelledInThePluginGetsItsButtonBackAtTheNextRefresh) {

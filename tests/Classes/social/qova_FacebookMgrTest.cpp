@@ -581,8 +581,11 @@ TEST_F(SocialTest, APictureThatWouldHoldTheGameWhileItDecodesIsNoAvatarAndIsFetc
     // it busy for seconds.
     const std::string emptyScans = test::greyJpeg(50, 50, true, 20000);
     const std::string runOn = test::pngFile({.width = 50, .height = 50}, rows + std::string(16 << 20, '\0'));
+    // Wider than a face, though a reader that steps through it otherwise than the decoder finds 8 by 8.
+    const std::string wide =
+        test::jpegBehindTemporaryMarker(test::greyJpeg(2056, 8, false), test::greyJpeg(8, 8, false));
     for (const std::string& body :
-         {emptyScans, test::greyJpeg(2048, 2048, false, 63), test::greyJpeg(2056, 8, false), runOn,
+         {emptyScans, test::greyJpeg(2048, 2048, false, 63), test::greyJpeg(2056, 8, false), wide, runOn,
           test::pngFile({.width = 50, .height = 50}, rows, test::packedTexts(17))}) {
         std::filesystem::remove(social.avatarPath("7"));
         server.serve("/7/picture", {.body = body});
