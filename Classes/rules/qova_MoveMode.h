@@ -43,7 +43,8 @@ public:
     // been paid for.
     void UseGameProp(GamePropInfo request) override;
     // At once when nothing on the board is on its way, marked or going; otherwise on the first frame that is
-    // so, after whatever waited before it. For boosters and pet skills, whose price has been paid.
+    // so once that frame's lines have been taken, after whatever waited before it. For boosters and pet
+    // skills, whose price has been paid.
     void whenStill(std::function<void()> request);
     // Restarts the move hint.
     void openTipsTimer();
