@@ -36,6 +36,7 @@ public:
     void checkColorObj() override;
     void checkColorObjMove() override;
     bool isMoveUnfinished() const override;
+    bool isStill() const override { return !isBusy; }
     bool canBeRevived() const override;
     void revive(int moves) override;
 
@@ -159,8 +160,9 @@ private:
     void checkMujuRemove();
     void checkSubjoin();
 
-    // A piece was still on its way or marked at this frame's start.
-    bool isBusy = true;
+    // A piece was still on its way or marked at this frame's start. A board that has not been ticked yet
+    // stands as it was dealt.
+    bool isBusy = false;
     bool isInputAllowed = false;
     // A finger is on a piece, so the swap pair outlives the line scan.
     bool isTouching = false;
