@@ -144,7 +144,8 @@ void qova_GameLayer::playAnimationTwoOfSelected() {
 bool qova_GameLayer::onTouchBegan(const Touch& touch) {
     if (isCompleted || !isTouchEnabled() || user().getIsPropUsed()) return false;
     // A booster is not picked while the board moves: its aim would miss what is about to fall.
-    if (!gameScene->takesMoves() || busy::forSwaps(*mapLayer)) return false;
+    if (!gameScene->takesMoves() || busy::forSwaps(*mapLayer) || !mapLayer->removeLogic->isStill())
+        return false;
     return selectProp(touch.location);
 }
 

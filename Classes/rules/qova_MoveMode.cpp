@@ -50,8 +50,11 @@ void qova_MoveMode::update(float) {
     if (isBusy) {
         releaseForgottenMarks();
     } else if (!mapLayer->isFreeSwap && !busy::settling(*mapLayer)) {
-        takeWaitingRequests();
         // The pieces in the bottle are nobody's to line up, move or deal until they are back on their cells.
+        if (!holdsBottle()) CheckAndRemoveChain();
+        // The lines that the last falls made go first: they are the cascade's, and a booster or pet that has
+        // waited for it takes the board as one that comes in a still frame would.
+        takeWaitingRequests();
         if (!holdsBottle()) {
             takeStillTurn();
             takeTutorialTurn();
@@ -62,7 +65,6 @@ void qova_MoveMode::update(float) {
 
 void qova_MoveMode::takeStillTurn() {
     qova_TutorialManager::getInstance()->setIsTimeToTutorial(isInputAllowed);
-    CheckAndRemoveChain();
     if (std::exchange(isMoveEndPending, false)) GameMove();
     checkMujuRemove();
     checkSubjoin();

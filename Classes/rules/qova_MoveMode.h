@@ -36,6 +36,7 @@ public:
     void checkColorObj() override;
     void checkColorObjMove() override;
     bool isMoveUnfinished() const override;
+    bool isStill() const override { return !isBusy; }
     bool canBeRevived() const override;
     void revive(int moves) override;
 
@@ -43,7 +44,8 @@ public:
     // been paid for.
     void UseGameProp(GamePropInfo request) override;
     // At once when nothing on the board is on its way, marked or going; otherwise on the first frame that is
-    // so, after whatever waited before it. For boosters and pet skills, whose price has been paid.
+    // so once that frame's lines have been taken, after whatever waited before it. For boosters and pet
+    // skills, whose price has been paid.
     void whenStill(std::function<void()> request);
     // Restarts the move hint.
     void openTipsTimer();
@@ -158,8 +160,9 @@ private:
     void checkMujuRemove();
     void checkSubjoin();
 
-    // A piece was still on its way or marked at this frame's start.
-    bool isBusy = true;
+    // A piece was still on its way or marked at this frame's start. A board that has not been ticked yet
+    // stands as it was dealt.
+    bool isBusy = false;
     bool isInputAllowed = false;
     // A finger is on a piece, so the swap pair outlives the line scan.
     bool isTouching = false;

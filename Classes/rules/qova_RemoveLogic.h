@@ -54,6 +54,9 @@ public:
     virtual void UsePetProp(int /*pet*/) {}
     // The last move has something still to come, though nothing may be stirring now.
     virtual bool isMoveUnfinished() const { return false; }
+    // Nothing was on its way or marked when the board last took its turn. In the frame after a line has gone
+    // nothing is busy either, but its falls are still to come.
+    virtual bool isStill() const { return true; }
     // Undoes whatever made the board lose the level, so that it can be played for that many more moves.
     virtual void revive(int /*moves*/) {}
     virtual bool canBeRevived() const { return true; }

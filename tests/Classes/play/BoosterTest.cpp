@@ -283,6 +283,32 @@ TEST_F(Boosters, ThePourGivesEachPieceACellOfItsOwnWhateverChangedMeanwhile) {
     }
 }
 
+// In the frame after a line has gone nothing is busy, but its falls are still to come. The bar takes no pick
+// until they have landed, or the booster would be aimed at a board that is about to change under it.
+TEST_F(Boosters, TheBarTakesNoPickBetweenALineAndItsFalls) {
+    for (const int framesPerSecond : {60, 10}) {
+        for (const int booster : {kBottle, kMallet}) {
+            SCOPED_TRACE(fmt::format("booster {} at {} fps", booster, framesPerSecond));
+            frameTime = 1.0f / framesPerSecond;
+            start(quietBoard(), 12);
+            play_->drag({2, 2}, {2, 3});
+            const auto isGapAfterALine = [&] {
+                const std::vector<Place> places = play_->board().places();
+                return std::ranges::any_of(places, [&](Place at) { return !play_->at(at); }) &&
+                       !busy::withPieces(play_->board());
+            };
+            ASSERT_TRUE(waitUntil(isGapAfterALine, 3));
+            tap(slot(booster));
+            EXPECT_FALSE(playScene().isPropTouchBegan()) << "picked as the pieces fall";
+            play_->rest();
+            tap(slot(booster));
+            EXPECT_TRUE(playScene().isPropTouchBegan()) << "picked at rest";
+            tap(slot(booster));
+            expectBarAtRest();
+        }
+    }
+}
+
 // Pieces that an attachment spared keep their places in the line that lay across. Flying into the bottle, the
 // one of each pair that stands nearer the bottle gets there first, from the left as from the right.
 TEST_F(Boosters, OfALineThatLayAcrossThePieceNearerTheBottleFliesInFirst) {

@@ -6,6 +6,7 @@
 #include "engine/core/Generator.h"
 #include "tests/Classes/support/GameStage.h"
 #include "tests/Classes/support/Play.h"
+#include "tools/playtest/Invariants.h"
 
 namespace test {
 namespace {
@@ -107,6 +108,12 @@ protected:
         std::set<std::string> taken;
         const bool isDone = waitUntil(
             [&] {
+                // The lines that the deal made go first, and the bottle takes a board without one.
+                if (cellsLeft.empty() && !inside.empty()) {
+                    EXPECT_THAT(playtest::brokenOn(play_->board()),
+                                ::testing::Not(::testing::Contains(::testing::HasSubstr("in a line"))))
+                        << "a line went into the bottle";
+                }
                 for (const RefPtr<qova_GameObj>& piece : inside)
                     cellsLeft.try_emplace(piece.get(), piece->place());
                 for (const RefPtr<qova_GameObj>& piece : pieces) {

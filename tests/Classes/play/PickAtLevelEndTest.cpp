@@ -63,7 +63,7 @@ protected:
     // The last move, and the booster tapped as soon as the board lets it, before the level sees the end.
     void lineUpAndTap(int booster) {
         play_->drag({0, 2}, {0, 3});
-        ASSERT_TRUE(waitUntil([&] { return !busy::forSwaps(play_->board()); }, 5));
+        ASSERT_TRUE(waitUntil([&] { return !busy::forSwaps(play_->board()) && rules().isStill(); }, 5));
         tap(slot(booster));
     }
     void waitForDialog(int tag, float seconds = 30) {
