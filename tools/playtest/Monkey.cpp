@@ -32,6 +32,7 @@
 #include "tools/playtest/Commands.h"
 #include "tools/playtest/Invariants.h"
 #include "tools/playtest/Jobs.h"
+#include "tools/playtest/LevelWatch.h"
 #include "tools/playtest/SocialPlugin.h"
 
 namespace playtest {
@@ -613,6 +614,8 @@ private:
         } else {
             stillChecks_ = 0;
         }
+        note(watch_.look(scene, static_cast<float>(played_ - lastWatched_)));
+        lastWatched_ = played_;
         const Screen screen = currentScreen();
         if (screen == Screen::None) return;
         const bool isBare = (screen == Screen::Title || screen == Screen::Map || screen == Screen::Play) &&
@@ -663,6 +666,8 @@ private:
     int frames_ = 0;
     int stillChecks_ = 0;
     Look lastLook_;
+    LevelWatch watch_;
+    double lastWatched_ = 0;
     WeakPtr<Scene> preparedFor_;
     // Of the classes of screens and dialogs.
     std::set<std::string> screens_;
