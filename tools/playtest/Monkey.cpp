@@ -486,9 +486,10 @@ private:
             }
             const Vec2 from = board.toWorld(board.positionOfItem(swap.from));
             const Vec2 to = board.toWorld(board.positionOfItem(swap.to));
+            // The level may end under the finger, and the bird's demonstration may close with its board.
+            const WeakPtr<qova_MapLayer> dragged(&board);
             hand.drag(from, to, 1 + static_cast<int>(chance() * 4));
-            // The level may have ended under the finger.
-            if (playScene() == play && board.removeLogic->isMoveUnfinished()) accept();
+            if (playScene() == play && dragged && dragged->removeLogic->isMoveUnfinished()) accept();
             return;
         }
         const std::vector<ScrollView*> views = scrollViews(scene);
