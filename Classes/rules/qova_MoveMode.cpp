@@ -51,8 +51,11 @@ void qova_MoveMode::update(float) {
         releaseForgottenMarks();
     } else if (!mapLayer->isFreeSwap && !busy::settling(*mapLayer)) {
         takeWaitingRequests();
-        takeStillTurn();
-        takeTutorialTurn();
+        // The pieces in the bottle are nobody's to line up, move or deal until they are back on their cells.
+        if (!holdsBottle()) {
+            takeStillTurn();
+            takeTutorialTurn();
+        }
     }
     removeObj();
 }
@@ -109,8 +112,10 @@ bool qova_MoveMode::TouchBegan(const Touch& touch) {
     return !swapFirst || swapFirst->getIsEnabeled();
 }
 
+// Not while the board waits to be dealt anew: the bird keeps cells, and the deal would put other pieces on
+// them.
 void qova_MoveMode::chooseForBird(qova_GameObj& piece) {
-    if (piece.isSpecial() || !mapLayer->acceptsPetSkill("D", piece.place())) return;
+    if (isReshuffling || piece.isSpecial() || !mapLayer->acceptsPetSkill("D", piece.place())) return;
     UserData& user = *UserData::sharedUserData();
     const bool isDemo = user.getBirdHelpGuide();
     std::vector<int> chosen = isDemo ? user.getbirdHelpSelectedObjPos() : user.getbirdSelectedObjPos();
@@ -146,7 +151,7 @@ void qova_MoveMode::TouchEnded(const Touch&) {
 void qova_MoveMode::swapObj() {
     isInputAllowed = false;
     if (!swapFirst || !swapSecond || !swapFirst->isOnBoard() || !swapFirst->isCanMove()) return;
-    if (!reshufflePool.empty()) return;
+    if (isDealing()) return;
     qova_GameObj& first = *swapFirst;
     qova_GameObj& second = *swapSecond;
     if (!second.isCanMove()) return bump(first, second);

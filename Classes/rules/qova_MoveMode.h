@@ -47,7 +47,8 @@ public:
     void whenStill(std::function<void()> request);
     // Restarts the move hint.
     void openTipsTimer();
-    // The pieces inside the bottle, between its two steps.
+    // The pieces inside the bottle, between its two steps. They keep their cells meanwhile, and nothing else
+    // takes them: the board's turn waits for the pour, and the bottle for a deal that has begun.
     std::vector<engine::RefPtr<qova_GameObj>> shuffleList;
 
     // A boss's attack, when its countdown is due.
@@ -65,7 +66,10 @@ public:
 private:
     // Boosters.
     void readFlightShape();
+    // A request waits while pieces are on their way, marked or going, and while the board is being dealt.
+    bool isReadyForRequests() const;
     void takeWaitingRequests();
+    bool holdsBottle() const { return !shuffleList.empty(); }
     void applyGameProp(const GamePropInfo& request);
     void UseGameProp1(const GamePropInfo& request);
     void UseGameProp2(const GamePropInfo& request);
@@ -129,6 +133,8 @@ private:
     void OOCallback(const engine::WeakPtr<qova_GameObj>& kept);
 
     std::vector<qova_GameObj*> shuffleablePieces() const;
+    // From the moment the pieces start to shrink until they have been dealt.
+    bool isDealing() const { return !reshufflePool.empty(); }
     void UpStalemate();
     void StalemateMove();
     void dealAnew();

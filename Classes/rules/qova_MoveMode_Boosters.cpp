@@ -67,15 +67,20 @@ void qova_MoveMode::UseGameProp(GamePropInfo request) {
 }
 
 void qova_MoveMode::whenStill(std::function<void()> request) {
-    if (busy::forBoosters(*mapLayer) || !waitingRequests_.empty())
+    if (!isReadyForRequests() || !waitingRequests_.empty())
         return waitingRequests_.push_back(std::move(request));
     request();
+}
+
+// Shrunk away, the pieces are still in their cells; a booster would take them from under the deal.
+bool qova_MoveMode::isReadyForRequests() const {
+    return !busy::forBoosters(*mapLayer) && !isDealing();
 }
 
 // In the order in which they came. One that finds the board busy again, because the one before it struck,
 // waits for the next still frame.
 void qova_MoveMode::takeWaitingRequests() {
-    while (!waitingRequests_.empty() && !busy::forBoosters(*mapLayer)) {
+    while (!waitingRequests_.empty() && isReadyForRequests()) {
         const std::function<void()> request = std::move(waitingRequests_.front());
         waitingRequests_.erase(waitingRequests_.begin());
         request();
@@ -181,30 +186,40 @@ void qova_MoveMode::UseGameProp3(const GamePropInfo&) {
 }
 
 void qova_MoveMode::Prop3NextStep() {
-    // The pieces still stand in the cells they left, so those are the cells to deal them back to.
-    for (const Place at : mapLayer->places()) {
-        if (shuffleList.empty()) break;
-        if (!fitsTheBottle(mapLayer->objMatrix[at])) continue;
-        const int count = static_cast<int>(shuffleList.size());
-        const int drawn = std::min(static_cast<int>(generator().unit() * count), count - 1);
-        qova_GameObj& piece = *shuffleList[drawn];
-        shuffleList.erase(shuffleList.begin() + drawn);
-        mapLayer->objMatrix.set(at, &piece);
-        piece.setPlace(at);
+    // Held here until each is back on its cell. A piece that has gone meanwhile is not brought back, and one
+    // that may no longer be moved goes back to the cell that it left.
+    const std::vector<RefPtr<qova_GameObj>> bottle = std::exchange(shuffleList, {});
+    std::vector<RefPtr<qova_GameObj>> poured;
+    for (const RefPtr<qova_GameObj>& piece : bottle)
+        if (piece->isOnBoard()) poured.push_back(piece);
+
+    // The cells that they left, top row first, are the cells to deal them back to.
+    std::vector<RefPtr<qova_GameObj>> hand;
+    std::vector<Place> seats;
+    for (const RefPtr<qova_GameObj>& piece : poured) {
+        if (!fitsTheBottle(piece)) continue;
+        hand.push_back(piece);
+        seats.push_back(piece->place());
     }
-    shuffleList.clear();
+    std::ranges::sort(seats, {}, [this](Place at) { return mapLayer->indexOf(at); });
+    for (const Place seat : seats) {
+        const int count = static_cast<int>(hand.size());
+        const auto drawn = hand.begin() + std::min(static_cast<int>(generator().unit() * count), count - 1);
+        mapLayer->objMatrix.set(seat, *drawn);
+        (*drawn)->setPlace(seat);
+        hand.erase(drawn);
+    }
 
     // A board without a move is dealt anew by the next still turn, once every piece is back at full size.
+    std::ranges::sort(poured, {}, [this](const RefPtr<qova_GameObj>& piece) {
+        return std::pair(-piece->getRow(), piece->getCol());
+    });
     const Vec2 mouth = UserData::sharedUserData()->getBottleMouth1();
-    for (int row = rows - 1; row >= 0; --row) {
-        for (int col = 0; col < cols; ++col) {
-            qova_GameObj* piece = mapLayer->objMatrix[{row, col}];
-            if (!fitsTheBottle(piece)) continue;
-            const Vec2 home = mapLayer->positionOfItem(row, col);
-            piece->setPosition(mouth);
-            piece->run(together(scaleTo(kBottleTime, piece->getScaleFactor()), flight(mouth, home, *piece)),
-                       actionTag::kMove);
-        }
+    for (const RefPtr<qova_GameObj>& piece : poured) {
+        piece->setPosition(mouth);
+        piece->run(
+            together(scaleTo(kBottleTime, piece->getScaleFactor()), flight(mouth, piece->home(), *piece)),
+            actionTag::kMove);
     }
     isInputAllowed = true;
     startTipsTimer();

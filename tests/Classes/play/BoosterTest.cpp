@@ -5,6 +5,7 @@
 #include "Classes/app/NativeEntries.h"
 #include "Classes/app/Notes.h"
 #include "Classes/app/Tags.h"
+#include "Classes/app/UniqueIdentifier.h"
 #include "Classes/economy/qova_PropStoreLayer.h"
 #include "Classes/rules/Busy.h"
 #include "engine/action/Actions.h"
@@ -230,6 +231,56 @@ TEST_F(Boosters, TheBottleShufflesEveryPieceAndLeavesNoneInside) {
     EXPECT_TRUE(static_cast<qova_MoveMode&>(*play_->board().removeLogic).shuffleList.empty());
     EXPECT_EQ(user().GetPropCnt(kBottle), 2);
     expectBarAtRest();
+}
+
+// The board's turn waits while the bottle holds its pieces; whatever else comes over a cell meanwhile, each
+// piece that is poured out has a cell of its own, none is left inside and none comes back from elsewhere.
+TEST_F(Boosters, ThePourGivesEachPieceACellOfItsOwnWhateverChangedMeanwhile) {
+    struct Case {
+        const char* name;
+        // On the piece that left that cell, while it is inside.
+        std::function<void(qova_MapLayer&, qova_GameObj&)> change;
+        bool isBackInItsCell;
+    };
+    const Case cases[] = {
+        {"its cell iced over",
+         [](qova_MapLayer& board, qova_GameObj& piece) {
+             board.addAttachment(piece.place(), UniqueIdentifier::GenerateSubjoinUID("I", "0", "0"),
+                                 boardZ::kAttachment);
+         },
+         true},
+        {"it gave its cell to another",
+         [](qova_MapLayer& board, qova_GameObj& piece) {
+             const Place at = piece.place();
+             piece.RemoveGameObj();
+             board.addPiece(at, pieceIdentifier("B"));
+         },
+         false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        start(quietBoard(), 12);
+        const Place changed{1, 1};
+        const WeakPtr<qova_GameObj> piece = play_->at(changed);
+        tap(slot(kBottle));
+        tap(cell({2, 2}));
+        ASSERT_TRUE(waitUntil(
+            [&] { return !play_->rules().shuffleList.empty() && !busy::withMoves(play_->board()); }, 3))
+            << "all inside";
+        row.change(play_->board(), *piece);
+        const WeakPtr<qova_GameObj> inItsCell = play_->at(changed);
+
+        ASSERT_TRUE(waitUntil([&] { return play_->rules().shuffleList.empty(); }, 3)) << "poured";
+        if (row.isBackInItsCell) {
+            EXPECT_EQ(play_->at(changed), piece.get()) << "it may not be moved";
+        } else {
+            EXPECT_TRUE(!piece || !piece->isOnBoard()) << "it is back";
+            EXPECT_EQ(play_->at(changed), inItsCell.get()) << "the newcomer is not the bottle's";
+        }
+        ASSERT_TRUE(waitUntil([] { return !user().getIsPropUsed(); }, 6));
+        play_->rest();
+        expectBarAtRest();
+    }
 }
 
 // Pieces that an attachment spared keep their places in the line that lay across. Flying into the bottle, the
