@@ -150,8 +150,10 @@ bool hasDialogOnScreen(Node& scene) {
 
 void choosePet(int pet) {
     UserData& user = *UserData::sharedUserData();
-    if (pet && user.getPetLevel(pet) == 0) user.setPetLevel(pet, 1);
-    if (pet) user.setLastSelectedPetIndex(pet);
+    if (pet) {
+        if (user.getPetLevel(pet) == 0) user.setPetLevel(pet, 1);
+        user.setLastSelectedPetIndex(pet);
+    }
     user.setSelectPetIndex(pet);
 }
 
