@@ -79,6 +79,8 @@ constexpr float kPetWhenCharged = 0.6f;
 constexpr float kLevelsWithPet = 0.5f;
 constexpr int kPets[] = {1001, 1002, 1003, 1004};
 constexpr float kLevelsWithEmptyPurse = 0.25f;
+// Of the taps on the board while a tutorial lights a part of it, those that go elsewhere.
+constexpr float kIgnoresLight = 0.3f;
 constexpr int kBottle = 3;
 
 const char* const kGoodProducts[] = {
@@ -186,6 +188,16 @@ std::vector<Rect> targets(Node& scene, const Rect& screen) {
         }
     });
     return found;
+}
+
+// A tutorial's lights, wherever its mask lies: over the level, or over the board of the bird's demonstration.
+std::vector<Rect> tutorialLights(Node& scene) {
+    std::vector<Rect> lights;
+    eachNode(scene, [&](Node& node) {
+        const auto* mask = dynamic_cast<const qova_MaskLayer*>(&node);
+        if (mask && isAboveAll(*mask)) std::ranges::copy(mask->touchRects(), std::back_inserter(lights));
+    });
+    return lights;
 }
 
 std::vector<ScrollView*> scrollViews(Node& scene) {
@@ -412,6 +424,7 @@ private:
         const Screen now = currentScreen();
         qova_GameScene* play = playScene();
         if (play && now == Screen::Play && chance() < 0.85f) {
+            if (followsLight(scene)) return;
             qova_MapLayer& board = boardOnScreen(*play);
             const std::vector<Place> places = board.places();
             if (!places.empty()) return tap(board.toWorld(board.positionOfItem(oneOf(places))));
@@ -442,10 +455,20 @@ private:
     // Where the picked booster or pet is to go, or the bird's pieces: mostly a cell of the board, now and
     // then beside it.
     void aim(qova_GameScene& play) {
+        if (followsLight(*director().runningScene())) return;
         qova_MapLayer& board = boardOnScreen(play);
         const std::vector<Place> places = board.places();
         if (places.empty() || chance() < 0.1f) return tap(anywhere());
         tap(board.toWorld(board.positionOfItem(oneOf(places))));
+    }
+
+    // A player mostly taps where a tutorial's light shows. False when there is none, or the player looks
+    // elsewhere.
+    bool followsLight(Node& scene) {
+        const std::vector<Rect> lights = tutorialLights(scene);
+        if (lights.empty() || chance() < kIgnoresLight) return false;
+        tap(within(oneOf(lights)));
+        return true;
     }
 
     // An impatient player's taps, one straight after the other, with the back key among them, while dialogs
