@@ -11,6 +11,8 @@ class Dialog : public engine::Layer {
 public:
     void onEnter() override;
     void onExit() override;
+    // A way out has been taken.
+    bool isLeaving() const { return leaving_; }
 
 protected:
     struct Look {
@@ -56,7 +58,6 @@ protected:
     void leaveScreen(engine::Handler<> onCovered);
     // For a dialog that has something to show before it takes a way out. Sliders and boxes stop too.
     void stopListening();
-    bool isLeaving() const { return leaving_; }
 
 private:
     void bind(std::string_view name, std::function<void()> onLift);

@@ -104,13 +104,6 @@ private:
     const engine::Scene* lastScene_ = nullptr;
 };
 
-// Unlocked, and picked to assist, as on the pet screen.
-void choosePet(int pet) {
-    if (user().getPetLevel(pet) == 0) user().setPetLevel(pet, 1);
-    user().setLastSelectedPetIndex(pet);
-    user().setSelectPetIndex(pet);
-}
-
 }  // namespace
 
 bool playLevels(Setup setup, const LevelRuns& plan) {

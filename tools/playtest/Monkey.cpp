@@ -9,19 +9,22 @@
 
 #include "Classes/app/Dialog.h"
 #include "Classes/app/NativeEntries.h"
+#include "Classes/app/Notes.h"
 #include "Classes/app/ReleaseSettings.h"
-#include "Classes/app/UIUtil.h"
 #include "Classes/app/UMengLayer.h"
 #include "Classes/board/qova_MapLayer.h"
 #include "Classes/data/UserData.h"
 #include "Classes/play/qova_GameLayer.h"
 #include "Classes/play/qova_GameScene.h"
+#include "Classes/rules/Busy.h"
 #include "Classes/rules/qova_RemoveLogic.h"
 #include "Classes/social/SocialCodes.h"
+#include "Classes/tutorial/qova_GuideScene.h"
 #include "Classes/tutorial/qova_MaskLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Misses.h"
+#include "engine/core/Notifications.h"
 #include "engine/java/Java.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
@@ -29,6 +32,7 @@
 #include "tools/playtest/Commands.h"
 #include "tools/playtest/Invariants.h"
 #include "tools/playtest/Jobs.h"
+#include "tools/playtest/LevelWatch.h"
 #include "tools/playtest/SocialPlugin.h"
 
 namespace playtest {
@@ -42,7 +46,7 @@ constexpr float kLongestFrame = 0.1f;
 // So long must a bare screen have been there before the open-dialog stack is held to it.
 constexpr float kSettledTime = 1;
 
-enum class Act { TapTarget, Flurry, TapAnywhere, Drag, Back, Background, Java, Tutorial, Wait };
+enum class Act { TapTarget, Flurry, TapAnywhere, Drag, Bar, Aim, Back, Background, Java, Tutorial, Wait };
 
 struct Weighted {
     Act act;
@@ -55,11 +59,29 @@ constexpr Weighted kActs[] = {
     {Act::Back, 5},       {Act::Background, 2}, {Act::Java, 6},        {Act::Wait, 7},
 };
 // On a board that takes moves a player mostly swaps, so that levels are also lost, won and offered more
-// moves.
+// moves, and now and then reaches for a booster or the pet.
 constexpr Weighted kActsInPlay[] = {
-    {Act::TapTarget, 12}, {Act::TapAnywhere, 3}, {Act::Drag, 70},    {Act::Back, 1},
-    {Act::Background, 1}, {Act::Java, 3},        {Act::Tutorial, 6}, {Act::Wait, 4},
+    {Act::TapTarget, 10}, {Act::TapAnywhere, 3}, {Act::Drag, 62},    {Act::Bar, 12}, {Act::Back, 1},
+    {Act::Background, 1}, {Act::Java, 3},        {Act::Tutorial, 5}, {Act::Wait, 3},
 };
+// With a booster or the pet picked, or the bird waiting for its pieces, the next touch is the board's: a tap
+// or a drag that ends where the booster is to go. Now and then the player thinks better of it.
+constexpr Weighted kActsWhileAiming[] = {
+    {Act::Aim, 55}, {Act::Drag, 15}, {Act::Bar, 8},      {Act::TapTarget, 4}, {Act::TapAnywhere, 4},
+    {Act::Back, 2}, {Act::Java, 3},  {Act::Tutorial, 4}, {Act::Wait, 5},
+};
+// A board without a move is where a player reaches for the bar, for the bottle most of all.
+constexpr float kReachWithoutMove = 0.8f;
+constexpr float kBottleWithoutMove = 0.9f;
+// Of the taps on the bar, while the pet is charged.
+constexpr float kPetWhenCharged = 0.6f;
+// Of the levels, those that the monkey takes a pet into.
+constexpr float kLevelsWithPet = 0.5f;
+constexpr int kPets[] = {1001, 1002, 1003, 1004};
+constexpr float kLevelsWithEmptyPurse = 0.25f;
+// Of the taps on the board while a tutorial lights a part of it, those that go elsewhere.
+constexpr float kIgnoresLight = 0.3f;
+constexpr int kBottle = 3;
 
 const char* const kGoodProducts[] = {
     "com.larvisto.free.1", "com.larvisto.free.2",  "com.larvisto.free.3", "com.larvisto.free.4",
@@ -168,6 +190,16 @@ std::vector<Rect> targets(Node& scene, const Rect& screen) {
     return found;
 }
 
+// A tutorial's lights, wherever its mask lies: over the level, or over the board of the bird's demonstration.
+std::vector<Rect> tutorialLights(Node& scene) {
+    std::vector<Rect> lights;
+    eachNode(scene, [&](Node& node) {
+        const auto* mask = dynamic_cast<const qova_MaskLayer*>(&node);
+        if (mask && isAboveAll(*mask)) std::ranges::copy(mask->touchRects(), std::back_inserter(lights));
+    });
+    return lights;
+}
+
 std::vector<ScrollView*> scrollViews(Node& scene) {
     std::vector<ScrollView*> found;
     eachNode(scene, [&](Node& node) {
@@ -184,16 +216,6 @@ std::vector<Swap> openSwaps(qova_MapLayer& board) {
         return !board.objMatrix[swap.from]->getIsEnabeled() || !board.objMatrix[swap.to]->getIsEnabeled();
     });
     return lit.empty() ? swaps : lit;
-}
-
-// A dialog that is still there but hidden, behind another or on its way out, counts as shown.
-bool hasDialogOnScreen(Node& scene) {
-    bool found = false;
-    eachNode(scene, [&](Node& node) {
-        if (dynamic_cast<const Dialog*>(&node) || (node.tag() == UIUtil::kDimTag && node.opacity() > 0))
-            found = true;
-    });
-    return found;
 }
 
 bool isPressedDown(Node& scene) {
@@ -217,8 +239,38 @@ struct Look {
     std::vector<std::type_index> dialogs;
     int score = 0;
     int allowance = 0;
+    bool isAiming = false;
     bool operator==(const Look&) const = default;
 };
+
+// A booster or the pet has been picked, or the bird waits for its pieces: the board's next touch aims.
+bool isAiming(const qova_GameScene& play) {
+    return play.isPropTouchBegan() || UserData::sharedUserData()->getpropBirdSelected();
+}
+
+// The bird's demonstration lays a board of its own over the level's, which it moves out of sight.
+qova_MapLayer& boardOnScreen(qova_GameScene& play) {
+    const auto* demo = play.getGameLayer()->findChild<qova_GuideScene>(qova_GuideScene::kTag);
+    return demo && demo->board() ? *demo->board() : *play.getMapLayer();
+}
+
+// The open slots of the booster bar, each with its booster's number, and the pet's slot, as 0, when a pet
+// came into the level.
+struct Slot {
+    Rect area;
+    int booster = 0;
+};
+
+std::vector<Slot> barSlots(qova_GameLayer& level) {
+    std::vector<Slot> slots;
+    for (const int booster : qova_GameLayer::kSlotBoosters) {
+        const Node* panel = level.findNode(fmt::format("Panel_game_cell_{}", booster));
+        if (panel && isAboveAll(*panel)) slots.push_back({panel->worldBounds(), booster});
+    }
+    if (const qova_GamePropObj* pet = level.getPetProp(); pet && isAboveAll(*pet))
+        slots.push_back({pet->armature()->worldBounds(), 0});
+    return slots;
+}
 
 Look lookAt(Scene& scene) {
     Look look{.scene = &scene, .screen = currentScreen()};
@@ -229,6 +281,7 @@ Look lookAt(Scene& scene) {
     if (const qova_GameScene* play = playScene()) {
         look.score = play->getGameLayer()->score;
         look.allowance = play->getGameLayer()->movesLeft + play->getGameLayer()->timeLeft;
+        look.isAiming = isAiming(*play);
     }
     return look;
 }
@@ -273,7 +326,8 @@ private:
         while (!director().hasEnded() && played_ < limit_) {
             act(pick());
             if (played_ - lastAccepted_ > kPatience) {
-                logError("stuck on {} for {} game seconds, at frame {}", screenName(), kPatience, frames_);
+                logError("stuck on {} for {} game seconds, at frame {}", nameOf(currentScreen()), kPatience,
+                         frames_);
                 isGood = false;
                 break;
             }
@@ -285,18 +339,15 @@ private:
         return isGood;
     }
 
-    static std::string screenName() {
-        constexpr const char* kNames[] = {
-            "none",  "title", "map",  "story",     "pre-level", "play",         "pause",
-            "offer", "won",   "lost", "gold shop", "life shop", "booster shop", "rating prompt"};
-        return kNames[static_cast<int>(currentScreen())];
-    }
-
     Act pick() {
         const qova_GameScene* play = playScene();
-        const std::span<const Weighted> acts = play && play->takesMoves()
-                                                   ? std::span<const Weighted>(kActsInPlay)
-                                                   : std::span<const Weighted>(kActs);
+        std::span<const Weighted> acts = kActs;
+        if (play && currentScreen() == Screen::Play && isAiming(*play)) {
+            acts = kActsWhileAiming;
+        } else if (play && play->takesMoves()) {
+            if (legalSwaps(*play->getMapLayer()).empty() && chance() < kReachWithoutMove) return Act::Bar;
+            acts = kActsInPlay;
+        }
         int total = 0;
         for (const Weighted& each : acts) total += each.weight;
         int roll = std::uniform_int_distribution(0, total - 1)(twister_);
@@ -336,6 +387,12 @@ private:
             case Act::Flurry: flurry(); break;
             case Act::TapAnywhere: tap(anywhere()); break;
             case Act::Drag: drag(*scene); break;
+            case Act::Bar:
+                if (qova_GameScene* play = playScene()) tapBar(*play);
+                break;
+            case Act::Aim:
+                if (qova_GameScene* play = playScene()) aim(*play);
+                break;
             case Act::Back: game_->hand.pressKey(Key::Back); break;
             case Act::Background: visitBackground(); break;
             case Act::Java: answerFromJava(); break;
@@ -364,14 +421,54 @@ private:
     }
 
     void tapTarget(Scene& scene) {
+        const Screen now = currentScreen();
         qova_GameScene* play = playScene();
-        if (play && chance() < 0.85f) {
-            qova_MapLayer& board = *play->getMapLayer();
+        if (play && now == Screen::Play && chance() < 0.85f) {
+            if (followsLight(scene)) return;
+            qova_MapLayer& board = boardOnScreen(*play);
             const std::vector<Place> places = board.places();
             if (!places.empty()) return tap(board.toWorld(board.positionOfItem(oneOf(places))));
         }
-        const std::vector<Rect> found = targets(scene, screen());
+        // A dialog's own buttons first: the shop's packs, its close button, the offer's moves.
+        Node* top = currentScreenNode();
+        const bool isDialog = top && now != Screen::Title && now != Screen::Map && now != Screen::Play;
+        std::vector<Rect> found = isDialog && chance() < 0.8f ? targets(*top, screen()) : std::vector<Rect>{};
+        if (found.empty()) found = targets(scene, screen());
         tap(found.empty() ? anywhere() : within(oneOf(found)));
+    }
+
+    // A booster's slot or the pet's: the bottle when the board has no move, the pet when it is charged.
+    void tapBar(qova_GameScene& play) {
+        qova_GameLayer& level = *play.getGameLayer();
+        const std::vector<Slot> slots = barSlots(level);
+        if (slots.empty()) return tap(anywhere());
+        const auto slotOf = [&](int booster) { return std::ranges::find(slots, booster, &Slot::booster); };
+        auto chosen = slots.end();
+        if (legalSwaps(*play.getMapLayer()).empty() && chance() < kBottleWithoutMove)
+            chosen = slotOf(kBottle);
+        const qova_GamePropObj* pet = level.getPetProp();
+        if (chosen == slots.end() && pet && pet->isPetPropAble() && chance() < kPetWhenCharged)
+            chosen = slotOf(0);
+        tap(within(chosen != slots.end() ? chosen->area : oneOf(slots).area));
+    }
+
+    // Where the picked booster or pet is to go, or the bird's pieces: mostly a cell of the board, now and
+    // then beside it.
+    void aim(qova_GameScene& play) {
+        if (followsLight(*director().runningScene())) return;
+        qova_MapLayer& board = boardOnScreen(play);
+        const std::vector<Place> places = board.places();
+        if (places.empty() || chance() < 0.1f) return tap(anywhere());
+        tap(board.toWorld(board.positionOfItem(oneOf(places))));
+    }
+
+    // A player mostly taps where a tutorial's light shows. False when there is none, or the player looks
+    // elsewhere.
+    bool followsLight(Node& scene) {
+        const std::vector<Rect> lights = tutorialLights(scene);
+        if (lights.empty() || chance() < kIgnoresLight) return false;
+        tap(within(oneOf(lights)));
+        return true;
     }
 
     // An impatient player's taps, one straight after the other, with the back key among them, while dialogs
@@ -394,7 +491,7 @@ private:
     void drag(Scene& scene) {
         Hand& hand = game_->hand;
         if (qova_GameScene* play = playScene(); play && chance() < 0.8f) {
-            qova_MapLayer& board = *play->getMapLayer();
+            qova_MapLayer& board = boardOnScreen(*play);
             const std::vector<Swap> swaps = openSwaps(board);
             const std::vector<Place> places = board.places();
             if (places.empty()) return;
@@ -412,9 +509,10 @@ private:
             }
             const Vec2 from = board.toWorld(board.positionOfItem(swap.from));
             const Vec2 to = board.toWorld(board.positionOfItem(swap.to));
+            // The level may end under the finger, and the bird's demonstration may close with its board.
+            const WeakPtr<qova_MapLayer> dragged(&board);
             hand.drag(from, to, 1 + static_cast<int>(chance() * 4));
-            // The level may have ended under the finger.
-            if (playScene() == play && board.removeLogic->isMoveUnfinished()) accept();
+            if (playScene() == play && dragged && dragged->removeLogic->isMoveUnfinished()) accept();
             return;
         }
         const std::vector<ScrollView*> views = scrollViews(scene);
@@ -477,10 +575,23 @@ private:
         }
     }
 
-    // A moment of a player's thought, then whatever the game is at rest with is held to the invariants.
+    // A moment of a player's thought, then whatever the game is at rest with is held to the invariants. A
+    // board that comes to rest without a move cuts the thought short.
     void rest() {
         const float pause = chance() < 0.7f ? chance() * 0.6f : chance() * 3;
-        game_->hand.wait(std::max(pause, frameTime_));
+        game_->hand.tick();
+        game_->hand.waitUntil([this] { return comesToRestWithoutMove(); }, pause - frameTime_);
+    }
+
+    // Only at the moment the board could take a booster again, which is when a player sees that it has no
+    // move, and before the game deals it anew.
+    bool comesToRestWithoutMove() {
+        const qova_GameScene* play = playScene();
+        if (!play || !play->takesMoves() || busy::forSwaps(*play->getMapLayer())) {
+            boardWasBusy_ = true;
+            return false;
+        }
+        return std::exchange(boardWasBusy_, false) && legalSwaps(*play->getMapLayer()).empty();
     }
 
     void afterFrame() {
@@ -489,6 +600,7 @@ private:
         played_ += frameTime_;
         Scene* scene = director().runningScene();
         if (!scene || director().hasEnded()) return;
+        if (scene != preparedFor_.get()) prepareTheNextLevel(*scene);
         // Answers come when they come: in the middle of a cascade, a flight or a dialog's opening too.
         if (chance() < frameTime_ / kJavaAnswerInterval) answerFromJava();
 
@@ -526,6 +638,8 @@ private:
         } else {
             stillChecks_ = 0;
         }
+        note(watch_.look(scene, static_cast<float>(played_ - lastWatched_)));
+        lastWatched_ = played_;
         const Screen screen = currentScreen();
         if (screen == Screen::None) return;
         const bool isBare = (screen == Screen::Title || screen == Screen::Map || screen == Screen::Play) &&
@@ -533,10 +647,23 @@ private:
         note(brokenInPlayerState(!isBare));
     }
 
+    // What a level is entered with is settled before its play screen is built, so anew with each scene that
+    // is not a level: a pet for some, and for some an empty purse, such as a player has who has spent it all,
+    // so that the shops in the level send for the gold shop.
+    void prepareTheNextLevel(Scene& scene) {
+        preparedFor_ = &scene;
+        if (playScene()) return;
+        choosePet(chance() < kLevelsWithPet ? oneOf(kPets) : 0);
+        if (chance() < kLevelsWithEmptyPurse) {
+            UserData::sharedUserData()->SetUserGold(0);
+            notifications().post(note::kGoldModify);
+        }
+    }
+
     void note(std::vector<std::string> faults) {
         for (std::string& fault : faults) {
             if (broken_.insert(fault).second)
-                logError("at frame {}, on {}: {}", frames_, screenName(), fault);
+                logError("at frame {}, on {}: {}", frames_, nameOf(currentScreen()), fault);
         }
     }
 
@@ -559,9 +686,13 @@ private:
     double lastAccepted_ = 0;
     double bareSince_ = 0;
     bool inBackground_ = false;
+    bool boardWasBusy_ = true;
     int frames_ = 0;
     int stillChecks_ = 0;
     Look lastLook_;
+    LevelWatch watch_;
+    double lastWatched_ = 0;
+    WeakPtr<Scene> preparedFor_;
     // Of the classes of screens and dialogs.
     std::set<std::string> screens_;
     std::set<std::string> broken_;

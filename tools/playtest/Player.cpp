@@ -1,7 +1,9 @@
 #include "tools/playtest/Player.h"
 
+#include "Classes/app/Dialog.h"
 #include "Classes/app/Tags.h"
 #include "Classes/app/Transition.h"
+#include "Classes/app/UIUtil.h"
 #include "Classes/data/UserData.h"
 #include "Classes/economy/qova_BuyGoldLayer.h"
 #include "Classes/economy/qova_BuyLifeLayer.h"
@@ -113,6 +115,17 @@ Screen currentScreen() {
     return look().screen;
 }
 
+Node* currentScreenNode() {
+    return look().node;
+}
+
+std::string_view nameOf(Screen screen) {
+    constexpr std::string_view kNames[] = {
+        "none",  "title", "map",  "story",     "pre-level", "play",         "pause",
+        "offer", "won",   "lost", "gold shop", "life shop", "booster shop", "rating prompt"};
+    return kNames[static_cast<int>(screen)];
+}
+
 qova_GameScene* playScene() {
     const Scene* scene = director().runningScene();
     return scene ? scene->findChild<qova_GameScene>(qova_GameScene::kTag) : nullptr;
@@ -127,6 +140,21 @@ bool waitForRest(Hand& hand, const qova_MapLayer& board, const std::function<boo
         },
         kPatience);
     return stillFrames == 2;
+}
+
+bool hasDialogOnScreen(Node& scene) {
+    if (dynamic_cast<const Dialog*>(&scene) || (scene.tag() == UIUtil::kDimTag && scene.opacity() > 0))
+        return true;
+    return std::ranges::any_of(scene.children(), [](Node* child) { return hasDialogOnScreen(*child); });
+}
+
+void choosePet(int pet) {
+    UserData& user = *UserData::sharedUserData();
+    if (pet) {
+        if (user.getPetLevel(pet) == 0) user.setPetLevel(pet, 1);
+        user.setLastSelectedPetIndex(pet);
+    }
+    user.setSelectPetIndex(pet);
 }
 
 void makeSwap(Hand& hand, qova_MapLayer& board, Swap swap) {

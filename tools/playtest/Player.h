@@ -34,8 +34,16 @@ enum class Result { Won, Lost, Refused, Stuck };
 inline constexpr float kPatience = 60;
 
 Screen currentScreen();
+// Of the screen on top: the dialog, or the title, the map or the level; null when none is.
+engine::Node* currentScreenNode();
+std::string_view nameOf(Screen screen);
 // Null on any other screen.
 qova_GameScene* playScene();
+// A dialog that is still there but hidden, behind another or on its way out, counts as shown.
+bool hasDialogOnScreen(engine::Node& scene);
+// Unlocked, and picked to assist in the levels that are entered from now on, as on the pet screen; 0 for
+// none.
+void choosePet(int pet);
 
 // False when the board has not come to rest.
 bool waitForRest(Hand& hand, const qova_MapLayer& board, const std::function<bool()>& giveUp = {});

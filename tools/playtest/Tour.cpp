@@ -369,13 +369,10 @@ private:
     // Each pet in its slot: charged, picked and let loose on the board. The bird waits for its two pieces and
     // is called off. No screen chooses a pet yet, so the tour chooses as the pet screen would.
     bool visitPets() {
-        UserData& user = *UserData::sharedUserData();
         Player& player = game_.player;
         for (const auto& [pet, name] :
              {std::pair{1001, "squirrel"}, {1002, "rabbit"}, {1003, "horse"}, {1004, "bird"}}) {
-            user.setPetLevel(pet, std::max(1, user.getPetLevel(pet)));
-            user.setLastSelectedPetIndex(pet);
-            user.setSelectPetIndex(pet);
+            choosePet(pet);
             if (!enterPastPanels(kLevel, "tutorial_moss")) return false;
             qova_GameLayer& level = *playScene()->getGameLayer();
             qova_GamePropObj& slot = *level.getPetProp();
@@ -401,7 +398,7 @@ private:
                 !player.waitFor(Screen::Lost))
                 return false;
         }
-        user.setSelectPetIndex(0);
+        choosePet(0);
         return true;
     }
 

@@ -242,6 +242,14 @@ class Ends(PlaytestTest):
 
 
 class Monkey(PlaytestTest):
+    @classmethod
+    def setUpClass(cls) -> None:
+        saves = tempfile.TemporaryDirectory()
+        cls.addClassCleanup(saves.cleanup)
+        cls.advanced = Path(saves.name) / "advanced"
+        made = playtest("--save", str(cls.advanced), "campaign", "--to", "40", patience=TOUR_PATIENCE)
+        assert made.returncode == 0, made.stderr
+
     def assert_runs(self, lines: list[dict], seeds: list[int], frames: float) -> None:
         self.assertEqual([line["seed"] for line in lines], seeds)
         for line in lines:
@@ -259,14 +267,27 @@ class Monkey(PlaytestTest):
                                     patience=TOUR_PATIENCE))
         self.assert_runs(lines, [11, 12], MONKEY_MINUTES * 3600)
 
-        advanced = self.folder / "advanced"
-        self.lines(playtest("--save", str(advanced), "campaign", "--to", "40", patience=TOUR_PATIENCE))
-        [before] = self.lines(playtest("--save", str(advanced), "status"))
+        [before] = self.lines(playtest("--save", str(self.advanced), "status"))
         lines = self.lines(playtest("--seed", "21", "--jobs", "4", "monkey", "--minutes", minutes, "--runs", "2",
-                                    "--fps", "10", "--from", str(advanced), patience=TOUR_PATIENCE))
+                                    "--fps", "10", "--from", str(self.advanced), patience=TOUR_PATIENCE))
         self.assert_runs(lines, [21, 22], MONKEY_MINUTES * 600)
         # Each run plays on a copy, and the save it came from is as it was.
-        self.assertEqual(self.lines(playtest("--save", str(advanced), "status")), [before])
+        self.assertEqual(self.lines(playtest("--save", str(self.advanced), "status")), [before])
+
+    def test_fires_each_booster_and_picks_the_pet_in_its_levels(self) -> None:
+        """Each booster plays a sound of its own as it fires, and so does the pet as it is picked: with those sounds
+        gone, every one of them is a miss."""
+        gone = ["booster_mallet", "booster_bottle", "booster_wand", "petskill_ready"]
+        table = json.loads((BAKED / "JSON/sound.json").read_text())
+        table["soundUrl"] = [[name, f"Sound/{name}-gone.ogg" if name in gone else file] for name, file in table["soundUrl"]]
+        (self.folder / "JSON").mkdir()
+        (self.folder / "JSON/sound.json").write_text(json.dumps(table))
+        result = playtest("--seed", "11", "--jobs", "4", "--resources", str(self.folder), "monkey", "--minutes", "5",
+                          "--runs", "4", "--from", str(self.advanced), patience=TOUR_PATIENCE)
+        lines = self.lines(result, code=1)
+        self.assertEqual([line["seed"] for line in lines], [11, 12, 13, 14])
+        for name in gone:
+            self.assertIn(f"Sound/{name}-gone.ogg", result.stderr)
 
     def test_the_same_seed_does_the_same_on_one_job_or_on_several(self) -> None:
         first = playtest("--seed", "5", "--jobs", "2", "monkey", "--minutes", "1", "--runs", "2")
