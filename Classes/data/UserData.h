@@ -218,6 +218,8 @@ private:
     void writeNumber(std::string_view key, std::int64_t value);
     void checkSignIn(std::int64_t today);
 
+    // A save whose recovery period is not above 0 is told of once.
+    bool isRecoverTimeReported_ = false;
     static inline UserData* mUserData = nullptr;
 };
 

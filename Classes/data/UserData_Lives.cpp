@@ -64,8 +64,7 @@ int UserData::GetLifeRecoverTime() {
     }
     if (const int period = readNumber(kRecoverTime, configured); period > 0) return period;
 
-    static bool logged = false;
-    if (!std::exchange(logged, true))
+    if (!std::exchange(isRecoverTimeReported_, true))
         engine::logWarning("the save's {} is not above 0; using {}", kRecoverTime, configured);
     return configured;
 }

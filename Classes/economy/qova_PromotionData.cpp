@@ -40,12 +40,11 @@ std::int64_t secondsLeftFrom(std::string_view start) {
 }
 
 // A window that begins on a day still to come means that the clock was set back.
-std::int64_t withinOneWindow(std::int64_t seconds) {
+std::int64_t withinOneWindow(std::int64_t seconds, bool& isReported) {
     const std::int64_t window = saleDays() * kDay;
     if (seconds <= window) return seconds;
     if (window > 0) return seconds % window;
-    static bool logged = false;
-    if (!std::exchange(logged, true))
+    if (!std::exchange(isReported, true))
         logWarning("CSV/config.csv: \"sale_Buy\" is missing or not above 0; counting one day");
     return seconds % kDay;
 }
@@ -145,7 +144,8 @@ int qova_PromotionData::getLeftTimeForShow() {
         return toSeconds(sincePurchase);
 
     if (const std::string start = store().getText(kWindowStart); !start.empty()) {
-        if (const auto left = secondsLeftFrom(start); left > 0) return toSeconds(withinOneWindow(left));
+        if (const auto left = secondsLeftFrom(start); left > 0)
+            return toSeconds(withinOneWindow(left, isSaleDaysReported_));
     }
     const std::string start = GetTime();
     store().setText(kWindowStart, start);

@@ -92,6 +92,8 @@ private:
     DailyOffer noBuyOffer_{"isNoBuyShow", "NoBuyShowTime"};
     DailyOffer noLivesOffer_{"isNoPowerShow", "NoPowerShowTime"};
     bool connectRewardTaken_ = false;
+    // A window of no days is told of once.
+    bool isSaleDaysReported_ = false;
     std::string buyTime_;
     std::string unlimitedStartTime_;
     std::string unlimitedStartDay_;

@@ -55,9 +55,10 @@ std::unique_ptr<Runtime> Runtime::start(const RuntimeOptions& options, std::stri
 
 Runtime::~Runtime() {
     director().shutDown();
-    forgetUnusedArt();
     // The next runtime may read other resource folders, in which the same name describes another armature.
+    // First, because armatures hold pictures.
     armatures().forgetAll();
+    forgetUnusedArt();
     audio().shutDown();
     store().close();
     isRunning = false;

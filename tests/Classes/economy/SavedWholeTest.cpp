@@ -6,6 +6,7 @@
 #include "Classes/economy/qova_PromotionData.h"
 #include "Classes/play/qova_GameScene.h"
 #include "Classes/social/SocialCodes.h"
+#include "Classes/social/qova_FaceBookAwardLayer.h"
 #include "tests/Classes/support/MenuStage.h"
 #include "tests/support/SaveLog.h"
 
@@ -100,6 +101,18 @@ TEST_F(SavedWhole, EachPurchaseOrSignInIsOneCommit) {
              tick();
          },
          [] { return user().getIsPropLevel(kMallet) == 1 && user().GetPropCnt(kMallet) == 3; }},
+        {"the gold for connecting with friends",
+         [this] {
+             plugin.loggedIn = true;
+             qova_PromotionData::SharedPromotionData()->setShowFaceBookLoginAwardLayer(true);
+             map().InitFaceBookAwardLayer(true);
+             wait(1);
+         },
+         [this] { tap(named("Button_Getcoins")); },
+         [] {
+             return user().GetUserGold() == 100 + qova_FaceBookAwardLayer::kReward &&
+                    qova_PromotionData::SharedPromotionData()->isFaceBookAward();
+         }},
         {"a day signed in that is not a reward day",
          [this] {
              user().setGetAwardsDayNum(1);

@@ -653,6 +653,7 @@ TEST_F(PlayScreen, NothingEndsTheLevelUnderThePauseDialog) {
         {"a target that the cascade meets", withTarget(lineOfA(), TargetType::Pieces, R"({"A":3})"),
          dialogTag::kWin},
         {"dandelions that run out", withCountdowns(lineOfA()), dialogTag::kContinue},
+        {"a snail that escapes", withClimber(lineOfA()), dialogTag::kContinue},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);

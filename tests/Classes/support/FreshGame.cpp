@@ -6,6 +6,7 @@
 #include "Classes/app/Shared.h"
 #include "Classes/app/qova_SoundController.h"
 #include "Classes/data/UserData.h"
+#include "Classes/menus/qova_LevelSprite.h"
 #include "engine/scene/Art.h"
 
 namespace test {
@@ -16,6 +17,7 @@ class FreshGame : public testing::EmptyTestEventListener {
         destroyAllShared();
         UserData::destroyShared();
         qova_SoundController::m_bgmId = 0;
+        qova_LevelSprite::lastPos = {};
         // What only they held, such as the pictures of pooled pieces, which may have come from a folder that
         // is gone.
         engine::forgetUnusedArt();

@@ -2,7 +2,9 @@
 
 #include "engine/animation/ArmatureLibrary.h"
 #include "engine/io/Store.h"
+#include "engine/render/Picture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -54,6 +56,22 @@ TEST(RuntimeStart, TheNextOneInTheProcessFindsNoArmatureOfTheLast) {
     }
     const Rig rig;
     EXPECT_EQ(armatures().find("toad"), nullptr);
+}
+
+// An armature of the last one held its pictures, and the next one must still read those of its own folder.
+TEST(RuntimeStart, TheNextOneInTheProcessReadsItsOwnPictureWhereAnArmatureOfTheLastHeldOne) {
+    {
+        const Rig rig;
+        test::writePicture(rig.resources, "toad.png", {40, 10});
+        rig.resources.write(
+            "toad.ExportJson",
+            R"({"armatures": {"toad": {"bones": [{"name": "body", "picture": "toad.png"}]}}})");
+        armatures().load("toad.ExportJson");
+        ASSERT_EQ(pictures().get("toad.png")->size(), Size(40, 10));
+    }
+    const Rig rig;
+    test::writePicture(rig.resources, "toad.png", {20, 30});
+    EXPECT_EQ(pictures().get("toad.png")->size(), Size(20, 30));
 }
 
 TEST(ChildProcess, WhateverGoesWrongInTheChildFailsTheTest) {
