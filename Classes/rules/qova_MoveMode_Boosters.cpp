@@ -211,7 +211,7 @@ void qova_MoveMode::Prop3NextStep() {
     }
 
     // A board without a move is dealt anew by the next still turn, once every piece is back at full size.
-    std::ranges::sort(poured, {}, [this](const RefPtr<qova_GameObj>& piece) {
+    std::ranges::sort(poured, {}, [](const RefPtr<qova_GameObj>& piece) {
         return std::pair(-piece->getRow(), piece->getCol());
     });
     const Vec2 mouth = UserData::sharedUserData()->getBottleMouth1();
