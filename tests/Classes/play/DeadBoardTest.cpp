@@ -7,6 +7,7 @@
 #include "tests/Classes/support/GameStage.h"
 #include "tests/Classes/support/Play.h"
 #include "tools/playtest/Invariants.h"
+#include "tools/playtest/Player.h"
 
 namespace test {
 namespace {
@@ -46,11 +47,7 @@ protected:
     Play& start(const Drawing& drawing, int pet = 0) {
         frameTime = 1.0f / GetParam().framesPerSecond;
         user().SetUnlockLevel(18, true);
-        if (pet) {
-            user().setPetLevel(pet, 1);
-            user().setLastSelectedPetIndex(pet);
-            user().setSelectPetIndex(pet);
-        }
+        playtest::choosePet(pet);
         play_.emplace(*this, drawing, Play::Host::PlayScene);
         return *play_;
     }

@@ -9,6 +9,7 @@
 #include "engine/animation/Armature.h"
 #include "tests/Classes/support/GameStage.h"
 #include "tests/Classes/support/Play.h"
+#include "tools/playtest/Player.h"
 
 namespace test {
 namespace {
@@ -35,9 +36,7 @@ class Pets : public GameStage {
 protected:
     Play& start(const Drawing& drawing, int pet) {
         user().SetUnlockLevel(7, true);
-        user().setPetLevel(pet, 1);
-        user().setLastSelectedPetIndex(pet);
-        user().setSelectPetIndex(pet);
+        playtest::choosePet(pet);
         play_.emplace(*this, drawing, Play::Host::PlayScene);
         return *play_;
     }
